@@ -1,0 +1,74 @@
+#include "platform/headless.h"
+
+#include "platform/sjis.h"
+
+namespace plat::headless {
+
+void HeadlessBackend::PushKeyDown(uint32_t key) {
+  Event e;
+  e.kind = EventKind::KeyDown;
+  e.key = key;
+  events.push_back(e);
+}
+
+void HeadlessBackend::PushKeyUp(uint32_t key) {
+  Event e;
+  e.kind = EventKind::KeyUp;
+  e.key = key;
+  events.push_back(e);
+}
+
+void HeadlessBackend::SleepMs(uint32_t ms) {
+  now += ms;
+  sleptMs += ms;
+}
+
+void HeadlessBackend::PauseBriefly() {
+  ++briefPauses;
+  now += 1;
+}
+
+bool HeadlessBackend::PollEvent(Event& event) {
+  if (events.empty()) return false;
+  event = events.front();
+  events.pop_front();
+  return true;
+}
+
+bool HeadlessBackend::OpenWindow(const WindowSpec& spec) {
+  window.open = true;
+  window.titleUtf8 = spec.titleSjis ? SjisToUtf8(spec.titleSjis) : std::string();
+  window.fullScreen = spec.fullScreen;
+  window.width = spec.width;
+  window.height = spec.height;
+  window.borderless = spec.borderless;
+  window.topmost = spec.topmost;
+  ++windowsOpened;
+  // A new window is the active one, as with the real backend.
+  Event activate;
+  activate.kind = EventKind::Activate;
+  events.push_back(activate);
+  return true;
+}
+
+void HeadlessBackend::PresentFrame(const uint16_t* pixels, int pitch, int width, int height) {
+  ++presents;
+  frameWidth = width;
+  frameHeight = height;
+  lastFrame.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      lastFrame[static_cast<size_t>(y) * width + x] = pixels[static_cast<size_t>(y) * pitch + x];
+}
+
+void HeadlessBackend::ErrorBox(const std::string& caption, const std::string& text) {
+  errorBoxes.push_back(caption + "|" + text);
+}
+
+HeadlessBackend& Install() {
+  auto* backend = new HeadlessBackend();
+  InstallBackend(backend);
+  return *backend;
+}
+
+}  // namespace plat::headless

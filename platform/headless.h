@@ -1,0 +1,70 @@
+// The headless backend: a virtual millisecond clock, a scripted event queue, an in-memory display
+// that keeps the last presented frame, and a record of every error box. Tests install it before
+// they run any part of the game; the whole game then runs frame by frame with no display.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace plat::headless {
+
+class HeadlessBackend : public Backend {
+ public:
+  // ---- what the test controls
+  uint32_t now = 0;               // the virtual clock
+  std::deque<Event> events;       // window-system events still to be delivered
+  bool cursorOverClient = false;  // where the test puts the pointer
+
+  void Advance(uint32_t ms) { now += ms; }
+  void Push(const Event& e) { events.push_back(e); }
+  void PushKeyDown(uint32_t key);
+  void PushKeyUp(uint32_t key);
+  void PushKeyPress(uint32_t key) { PushKeyDown(key); PushKeyUp(key); }
+
+  // ---- what the test reads back
+  struct Window {
+    bool open = false;
+    std::string titleUtf8;
+    bool fullScreen = false;
+    int width = 0, height = 0;
+    bool borderless = false, topmost = false;
+  } window;
+  int windowsOpened = 0;
+  std::vector<uint16_t> lastFrame;  // the last presented picture, width × height pixels
+  int frameWidth = 0, frameHeight = 0;
+  uint64_t presents = 0;
+  bool cursorShown = true;
+  bool cursorConfined = false;
+  int raises = 0;
+  std::vector<std::string> errorBoxes;  // "caption|text", UTF-8
+  uint64_t sleptMs = 0;                 // total time passed in SleepMs
+  uint64_t briefPauses = 0;             // calls of PauseBriefly
+
+  // ---- Backend
+  bool Headless() const override { return true; }
+  uint32_t TimeMs() override { return now; }
+  void SleepMs(uint32_t ms) override;
+  void PauseBriefly() override;
+  bool PollEvent(Event& event) override;
+  void WaitEvent(uint32_t) override {}
+  bool OpenWindow(const WindowSpec& spec) override;
+  void CloseWindow() override { window.open = false; }
+  bool WindowIsOpen() const override { return window.open; }
+  bool WindowIsFullScreen() const override { return window.open && window.fullScreen; }
+  int WindowScale() const override { return 1; }
+  void PresentFrame(const uint16_t* pixels, int pitch, int width, int height) override;
+  void ShowCursor(bool shown) override { cursorShown = shown; }
+  bool CursorOverClient() override { return cursorOverClient; }
+  void RaiseWindow() override { ++raises; }
+  void ConfineCursor(bool confine) override { cursorConfined = confine; }
+  void ErrorBox(const std::string& caption, const std::string& text) override;
+};
+
+// Installs a fresh headless backend (clock at 0, no events) and returns it.
+HeadlessBackend& Install();
+
+}  // namespace plat::headless

@@ -1,0 +1,126 @@
+// Dispatch to the current backend, plus the parts every backend shares: the queue of messages the
+// program posts to itself, the key-state table, and the raise requests of a second copy.
+#include "platform/platform.h"
+
+#include <cstdio>
+#include <deque>
+#include <memory>
+
+#include "platform/backend.h"
+#include "platform/instance.h"
+#include "platform/sjis.h"
+
+namespace plat {
+
+std::unique_ptr<Backend> MakeSdlBackend();
+
+namespace {
+
+std::unique_ptr<Backend> g_backend;
+std::deque<Event> g_posted;
+bool g_keys[256];
+
+void Track(const Event& e) {
+  switch (e.kind) {
+    case EventKind::KeyDown:
+    case EventKind::SysKeyDown:
+      if (e.key < 256) g_keys[e.key] = true;
+      break;
+    case EventKind::KeyUp:
+      if (e.key < 256) g_keys[e.key] = false;
+      break;
+    case EventKind::MouseDown:
+      if (e.button < 256) g_keys[e.button] = true;
+      break;
+    case EventKind::MouseUp:
+      if (e.button < 256) g_keys[e.button] = false;
+      break;
+    case EventKind::Deactivate:
+      // Releases that happen while another window has the focus are never seen; forget every key
+      // so that none stays stuck down.
+      for (bool& k : g_keys) k = false;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+Backend& CurrentBackend() {
+  if (!g_backend) g_backend = MakeSdlBackend();
+  return *g_backend;
+}
+
+void InstallBackend(Backend* backend) {
+  g_backend.reset(backend);
+  ResetEventState();
+}
+
+void ResetEventState() {
+  g_posted.clear();
+  for (bool& k : g_keys) k = false;
+}
+
+bool IsHeadless() { return CurrentBackend().Headless(); }
+uint32_t TimeMs() { return CurrentBackend().TimeMs(); }
+void SleepMs(uint32_t ms) { CurrentBackend().SleepMs(ms); }
+void PauseBriefly() { CurrentBackend().PauseBriefly(); }
+
+bool PollEvent(Event& event) {
+  if (!g_posted.empty()) {
+    event = g_posted.front();
+    g_posted.pop_front();
+  } else if (TakeRaiseRequest()) {
+    event = Event{};
+    event.kind = EventKind::Raise;
+  } else if (!CurrentBackend().PollEvent(event)) {
+    return false;
+  }
+  Track(event);
+  return true;
+}
+
+void WaitEvent() {
+  // Wakes now and then to look at the raise requests of a second copy, which arrive on a socket
+  // rather than through the window system.
+  while (g_posted.empty() && !RaiseRequestPending()) {
+    Backend& b = CurrentBackend();
+    if (b.Headless()) return;
+    b.WaitEvent(100);
+    Event probe;
+    if (b.PollEvent(probe)) {
+      g_posted.push_front(probe);
+      return;
+    }
+  }
+}
+
+void PostEvent(const Event& event) { g_posted.push_back(event); }
+
+bool IsKeyDown(uint32_t vk) { return vk < 256 && g_keys[vk]; }
+
+bool OpenWindow(const WindowSpec& spec) { return CurrentBackend().OpenWindow(spec); }
+void CloseWindow() { CurrentBackend().CloseWindow(); }
+bool WindowIsOpen() { return CurrentBackend().WindowIsOpen(); }
+bool WindowIsFullScreen() { return CurrentBackend().WindowIsFullScreen(); }
+int WindowScale() { return CurrentBackend().WindowScale(); }
+void PresentFrame(const uint16_t* pixels, int pitchInPixels, int width, int height) {
+  CurrentBackend().PresentFrame(pixels, pitchInPixels, width, height);
+}
+void ShowCursor(bool shown) { CurrentBackend().ShowCursor(shown); }
+bool CursorOverClient() { return CurrentBackend().CursorOverClient(); }
+void RaiseWindow() { CurrentBackend().RaiseWindow(); }
+void ConfineCursor(bool confine) { CurrentBackend().ConfineCursor(confine); }
+
+void ErrorBox(const char* captionSjis, const char* textSjis) {
+  std::string caption = SjisToUtf8(captionSjis);
+  std::string text = SjisToUtf8(textSjis);
+  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  std::fflush(stderr);
+  CurrentBackend().ErrorBox(caption, text);
+}
+
+void Beep() {}
+
+}  // namespace plat

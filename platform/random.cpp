@@ -1,0 +1,20 @@
+#include "platform/random.h"
+
+#include <ctime>
+
+namespace plat {
+
+namespace {
+uint32_t g_state = 1;
+}
+
+void SeedRandom(uint32_t seed) { g_state = seed; }
+
+int Random() {
+  g_state = g_state * 214013u + 2531011u;
+  return static_cast<int>((g_state >> 16) & 0x7FFF);
+}
+
+uint32_t TimeSeed() { return static_cast<uint32_t>(std::time(nullptr)); }
+
+}  // namespace plat

@@ -1,0 +1,146 @@
+// The scene dispatcher: the work common to every game frame, then the current scene with the
+// shared steps it needs; and the loading scene that starts and restarts the game.
+#include <cstdio>
+
+#include "battle/battle.h"
+#include "engine/draw/draw.h"
+#include "input/input.h"
+#include "net/net.h"
+#include "platform/random.h"
+#include "scenes/scenes.h"
+#include "shell/dispatch.h"
+#include "shell/settings.h"
+#include "shell/shell.h"
+#include "shell/system.h"
+
+int32_t SceneId = SceneLoading;
+int32_t SceneStep = 0;
+int32_t SceneFrame = 0;
+int32_t SavedScene = 0;
+int32_t PlayMode = 1;
+
+namespace {
+
+bool IsFixedStepScene(int32_t scene) { return scene == SceneStory || scene == SceneFight || scene == SceneKnockOut; }
+
+void LoadingScene() {
+  // 1. A new random sequence for every start and return to the title.
+  plat::SeedRandom(plat::TimeSeed());
+  // 2. The vertical-blank wait follows the setting.
+  if (GameSettings.VerticalSyncWait != 0) elDraw::VSyncWait = false;
+  // 11. The game-flow values back to their start.
+  ResetGameFlow();
+  PlayMode = 1;
+  // 12. On to the title.
+  SceneId = SceneTitle;
+  SceneStep = 0;
+  SceneFrame = 0;
+}
+
+}  // namespace
+
+bool HandshakeValid() { return GameSettings.Password == LaunchToken; }
+
+void UnloadMatchResources() {
+  // Releases the scene-level pictures and sounds so that the loading scene can load everything
+  // again. Nothing of the match is loaded yet at this stage of the game.
+}
+
+void RunScene() {
+  // 2. Fixed-step pacing of the story, the fight and the knock-out.
+  if (IsFixedStepScene(SceneId)) elSystem::WaitFrameStep();
+  // 3. Both sides' devices.
+  ReadPlayerInput(1, DeviceInput[0]);
+  ReadPlayerInput(2, DeviceInput[1]);
+  // 4. Any player's button A ends the demonstration fight and goes back to the title.
+  if (PlayMode == 5 && SceneId == SceneFight &&
+      (DeviceInput[0].ButtonA == ButtonDown || DeviceInput[1].ButtonA == ButtonDown)) {
+    UnloadMatchResources();
+    SceneId = SceneLoading;
+    SceneStep = 0;
+  }
+  // 5. The scene.
+  switch (SceneId) {
+    case SceneLoading:
+      if (!HandshakeValid()) {
+        std::fprintf(stderr,
+                     "Tarnel3: the settings file was not written by tarnelcfg; start the game from tarnelcfg, "
+                     "which writes it.\n");
+        elSystem::Quit();
+        return;
+      }
+      LoadingScene();
+      break;
+    case SceneTitle:
+      UpdateSideInputs();
+      TitleScene();
+      DrawScene();
+      break;
+    case SceneStory:
+      HandshakeTimer = 0.0f;
+      UpdateSideInputs();
+      StoryScene();
+      DrawScene();
+      break;
+    case SceneCharacterSelect:
+      UpdateSideInputs();
+      BattleStep();
+      CharacterSelectScene();
+      DrawScene();
+      break;
+    case SceneMatchStart:
+      if (PlayMode == 3) AppMode = 2;
+      SceneId = SceneMatchHandshake;
+      MatchHandshakeState = 1;
+      break;
+    case SceneMatchHandshake:
+      MatchHandshake();
+      break;
+    case SceneMatchLoading:
+      MatchLoadingScene();
+      break;
+    case SceneRoundInit:
+      RoundInitScene();
+      break;
+    case SceneMap:
+      BattleStep();
+      MapScene();
+      DrawScene();
+      break;
+    case SceneRoundCall:
+      BattleStep();
+      RoundCallScene();
+      DrawScene();
+      break;
+    case SceneFight:
+      if (MatchHandshake() == 1) RoundTimerTick();
+      DrawScene();
+      break;
+    case SceneKnockOut:
+      KnockOutScene();
+      if (SceneId != SceneLoading) {
+        BattleStep();
+        ScrollCamera();
+        DrawScene();
+      }
+      break;
+    case SceneMatchResult:
+      UpdateSideInputs();
+      MatchResultScene();
+      if (SceneId != SceneLoading) DrawScene();
+      break;
+    case ScenePause:
+      UpdateSideInputs();
+      PauseScene();
+      if (SceneId != SceneLoading) DrawScene();
+      break;
+    case SceneContinue:
+      UpdateSideInputs();
+      ContinueScene();
+      if (SceneId != SceneLoading) DrawScene();
+      break;
+    default:
+      // No scene writes any other number; the frame stays empty until one does.
+      break;
+  }
+}

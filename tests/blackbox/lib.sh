@@ -1,0 +1,67 @@
+# Shared helpers of the black-box tests: a private virtual display, a private settings and runtime
+# directory, and small checks on windows. Source it; it sets GAME_DIR from the first argument.
+set -u
+GAME_DIR=${1:?usage: $0 GAME_DIR}
+WORK=$(mktemp -d)
+export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -p "$XDG_CONFIG_HOME/tarnel3" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+SETTINGS=$XDG_CONFIG_HOME/tarnel3/Tarnel3.ini
+PIDS=()
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_display() {
+  local n=$((200 + RANDOM % 700))
+  while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
+  export DISPLAY=:$n
+  Xvfb "$DISPLAY" -screen 0 1280x960x24 -nolisten tcp >/dev/null 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
+  fail "Xvfb did not start"
+}
+
+cleanup() {
+  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
+  sleep 0.2
+  for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# The launch token the build gave both programs.
+launch_token() { grep -o 'TARNEL_LAUNCH_TOKEN [0-9]*' "$GAME_DIR/../generated/build_config.h" | awk '{print $2}'; }
+
+write_settings() { # DisplayMode Password
+  printf '[Tarnel3]\nExist=Exist\nDisplayMode=%s\nVerticalSyncWait=0\nControlMode=1\nHalfBlend=0\nAddBlend=0\nEdgeBlend=0\nPassword=%s\nMusicOnOff=0\nGameSpeed=60\n' \
+    "$1" "$2" > "$SETTINGS"
+}
+
+# Visible (mapped) windows of a process.
+visible_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null; }
+
+# Waits up to $2 seconds for a visible window of process $1 and prints its id.
+wait_window() {
+  local end=$((SECONDS + $2))
+  while [ $SECONDS -le $end ]; do
+    local w
+    w=$(visible_windows "$1" | head -1)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits up to $2 seconds for process $1 (a child of this shell) to end and sets RC to its exit
+# status; fails when it is still running.
+wait_exit() {
+  local end=$((SECONDS + $2))
+  while kill -0 "$1" 2>/dev/null; do
+    [ $SECONDS -gt $end ] && return 1
+    sleep 0.05
+  done
+  wait "$1"
+  RC=$?
+}
