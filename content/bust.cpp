@@ -106,21 +106,21 @@ void BustPainter::Body() {
   auto X = [&](float x) { return 82 + (x - 82) * sw; };
   switch (d_.outfit) {
     case Outfit::Armor: {
-      Shaded(TC({{X(4), 230}, {X(6), 176}, {X(24), 146}, {X(66), 134}, {X(104), 136}, {X(144), 146}, {X(160), 178}, {X(160), 230}}), {92, 170}, 80, 60, c1);
+      Shaded(TC({{X(4), 300}, {X(6), 176}, {X(24), 146}, {X(66), 134}, {X(104), 136}, {X(144), 146}, {X(160), 178}, {X(160), 300}}), {92, 170}, 80, 60, c1);
       // Shoulder plates and a breastplate.
       Shaded(TC({{X(6), 182}, {X(14), 146}, {X(46), 134}, {X(56), 160}, {X(36), 186}}), {X(30), 160}, 26, 24, metal, -0.2f, 0.6f);
       Shaded(TC({{X(112), 160}, {X(120), 136}, {X(150), 142}, {X(166), 176}, {X(140), 186}}), {X(140), 160}, 26, 24, metal, -0.2f, 0.6f);
-      Shaded(TC({{X(56), 230}, {X(58), 160}, {X(82), 148}, {X(112), 160}, {X(116), 230}}), {X(90), 185}, 36, 50, metal, -0.15f, 0.55f);
-      Line({{X(86), 150}, {X(86), 228}}, 2.0f, metal.shadow);
+      Shaded(TC({{X(56), 300}, {X(58), 160}, {X(82), 148}, {X(112), 160}, {X(116), 300}}), {X(90), 185}, 36, 50, metal, -0.15f, 0.55f);
+      Line({{X(86), 150}, {X(86), 298}}, 2.0f, metal.shadow);
       Flat(TC({{X(70), 136}, {X(102), 138}, {X(96), 150}, {X(76), 150}}, false), acc.base);
       break;
     }
     case Outfit::Robe:
     case Outfit::Cloak: {
-      Shaded(TC({{X(0), 230}, {X(4), 180}, {X(26), 148}, {X(68), 132}, {X(100), 134}, {X(146), 150}, {X(162), 186}, {X(162), 230}}), {96, 175}, 80, 60, c1);
-      Flat(TC({{X(66), 132}, {X(104), 134}, {X(98), 230}, {X(74), 230}}, false), d_.outfit == Outfit::Cloak ? c2.base : trim.base);
-      Line({{X(66), 132}, {X(74), 230}}, 2.5f, c1.shadow);
-      Line({{X(104), 134}, {X(98), 230}}, 2.5f, c1.shadow);
+      Shaded(TC({{X(0), 300}, {X(4), 180}, {X(26), 148}, {X(68), 132}, {X(100), 134}, {X(146), 150}, {X(162), 186}, {X(162), 300}}), {96, 175}, 80, 60, c1);
+      Flat(TC({{X(66), 132}, {X(104), 134}, {X(98), 300}, {X(74), 300}}, false), d_.outfit == Outfit::Cloak ? c2.base : trim.base);
+      Line({{X(66), 132}, {X(74), 300}}, 2.5f, c1.shadow);
+      Line({{X(104), 134}, {X(98), 300}}, 2.5f, c1.shadow);
       if (d_.outfit == Outfit::Cloak) {
         Shaded(TC({{X(60), 128}, {X(108), 130}, {X(126), 150}, {X(88), 164}, {X(44), 152}}), {X(86), 144}, 40, 16, c2, -0.2f);
         Flat(TC({{X(84), 144}, {X(92), 144}, {X(92), 152}, {X(84), 152}}), d_.accent);
@@ -128,22 +128,22 @@ void BustPainter::Body() {
       break;
     }
     case Outfit::Coat: {
-      Shaded(TC({{X(0), 230}, {X(6), 176}, {X(28), 146}, {X(70), 134}, {X(100), 136}, {X(144), 148}, {X(162), 182}, {X(162), 230}}), {96, 175}, 80, 60, c1);
-      Flat(TC({{X(70), 134}, {X(84), 134}, {X(92), 230}, {X(62), 230}}, false), trim.base);
-      Flat(TC({{X(84), 134}, {X(102), 136}, {X(110), 230}, {X(92), 230}}, false), c2.base);
+      Shaded(TC({{X(0), 300}, {X(6), 176}, {X(28), 146}, {X(70), 134}, {X(100), 136}, {X(144), 148}, {X(162), 182}, {X(162), 300}}), {96, 175}, 80, 60, c1);
+      Flat(TC({{X(70), 134}, {X(84), 134}, {X(92), 300}, {X(62), 300}}, false), trim.base);
+      Flat(TC({{X(84), 134}, {X(102), 136}, {X(110), 300}, {X(92), 300}}, false), c2.base);
       Shaded(TC({{X(58), 130}, {X(74), 132}, {X(88), 186}, {X(70), 196}}), {X(70), 160}, 12, 40, c1, 0.1f);
       Shaded(TC({{X(98), 132}, {X(112), 134}, {X(100), 196}, {X(90), 186}}), {X(100), 160}, 12, 40, c1, 0.1f);
       break;
     }
     case Outfit::Dress: {
-      Shaded(TC({{X(10), 230}, {X(14), 176}, {X(34), 150}, {X(70), 140}, {X(100), 140}, {X(136), 150}, {X(154), 180}, {X(154), 230}}), {96, 180}, 70, 60, c1);
+      Shaded(TC({{X(10), 300}, {X(14), 176}, {X(34), 150}, {X(70), 140}, {X(100), 140}, {X(136), 150}, {X(154), 180}, {X(154), 300}}), {96, 180}, 70, 60, c1);
       Flat(TC({{X(52), 146}, {X(120), 146}, {X(112), 160}, {X(60), 160}}), trim.base);
       Flat(TC({{X(80), 150}, {X(94), 150}, {X(96), 176}, {X(87), 184}, {X(78), 176}}), acc.base);
       break;
     }
     case Outfit::Jacket: {
       // Jacket with white collar, red tie and gold trim.
-      Shaded(TC({{X(2), 230}, {X(6), 180}, {X(24), 150}, {X(64), 134}, {X(104), 136}, {X(146), 150}, {X(160), 184}, {X(160), 230}}), {98, 178}, 80, 60, c1);
+      Shaded(TC({{X(2), 300}, {X(6), 180}, {X(24), 150}, {X(64), 134}, {X(104), 136}, {X(146), 150}, {X(160), 184}, {X(160), 300}}), {98, 178}, 80, 60, c1);
       Flat(TC({{X(62), 134}, {X(106), 136}, {X(100), 200}, {X(84), 214}, {X(68), 200}}, false), trim.base);
       Flat(TC({{X(84), 150}, {X(104), 140}, {X(100), 196}, {X(86), 206}}, false), trim.shadow, 0.35f);
       Shaded(TC({{X(56), 132}, {X(74), 136}, {X(84), 178}, {X(64), 196}, {X(48), 168}}), {X(64), 160}, 16, 30, c1, 0.1f);
@@ -321,19 +321,7 @@ void BustPainter::FrontHair() {
 void BustPainter::Weapon(bool front) {
   if (d_.weapon == WeaponKind::None) return;
   Ramp m(d_.weaponColour), gold(Hex(0xE0B040)), grip(Hex(0x6A3A22));
-  if (opt_.swordRaised && front) {
-    // Held upright in front: the blade rises past the face, the guard (with its gem) at the chin.
-    const float gx = 130, gy = 98;
-    Shaded(TC({{gx - 3, gy - 2}, {gx + 3, gy - 2}, {gx + 4, -40}, {gx, -56}, {gx - 4, -40}}, false), {gx, 20}, 4, 60, m, -0.1f, 0.5f);
-    Line({{gx, gy - 4}, {gx, -50}}, 1.0f, m.light, 0.9f);
-    Shaded(TC({{gx - 16, gy - 4}, {gx + 16, gy - 4}, {gx + 16, gy + 4}, {gx - 16, gy + 4}}), {gx, gy}, 16, 4, gold, -0.2f, 0.6f);
-    Shaded(TC({{gx - 3, gy + 4}, {gx + 3, gy + 4}, {gx + 3, gy + 24}, {gx - 3, gy + 24}}, false), {gx, gy + 14}, 4, 10, grip, -0.2f);
-    Shaded(TC(std::vector<Pt>{{gx - 5, gy + 26}, {gx, gy + 22}, {gx + 5, gy + 26}, {gx, gy + 31}}), {gx, gy + 26}, 5, 5, gold, -0.2f, 0.5f);
-    Ramp glove(d_.trim);
-    Shaded(TC({{gx - 10, gy + 6}, {gx + 8, gy + 4}, {gx + 12, gy + 20}, {gx - 8, gy + 24}}), {gx, gy + 14}, 12, 10, glove, -0.3f);
-    return;
-  }
-  if (front || opt_.swordRaised) return;
+  if (front) return;
   // Over the shoulder, behind the body.
   switch (d_.weapon) {
     case WeaponKind::Sword: {
@@ -383,7 +371,6 @@ Img Portrait(const BustDesc& d) {
 }
 
 Pt BustEyeCentre() { return Pt(92, 80); }
-Pt BustSwordGuard() { return Pt(130, 98); }
 
 Img FaceIcon(const BustDesc& d, int w, int h, Col frame) {
   // Drawn large and reduced, so that the small picture keeps the face readable.

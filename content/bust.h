@@ -6,6 +6,7 @@
 
 #include "content/core.h"
 #include "content/figure.h"
+#include "content/raster.h"
 
 namespace content {
 
@@ -38,7 +39,6 @@ struct BustOptions {
   int eyeState = 0;
   bool flipGaze = false;
   bool hardEdge = true;      // black-keyed result: hard alpha and a dark outline
-  bool swordRaised = false;  // the weapon held upright in front (title picture)
 };
 
 // Renders the bust into a picture of w × h; (ox, oy) moves the drawing (portrait units × scale).
@@ -49,7 +49,5 @@ Img Portrait(const BustDesc& d);
 Img FaceIcon(const BustDesc& d, int w, int h, Col frame);
 // Where the eyes lie in portrait units (for pictures that blink).
 Pt BustEyeCentre();
-// Where the guard of an upright sword lies (BustOptions::swordRaised).
-Pt BustSwordGuard();
 
 }  // namespace content

@@ -227,8 +227,8 @@ void BuildCommon(const std::vector<FighterSpec>& roster, Output& out) {
   // Banners.
   put(57, Banner("VS", 34, Hex(0xFFFFFF), Hex(0xFF4040)), "versus");
   put(58, Banner(words::kRound, 24, Hex(0xFFFFFF), Hex(0xF0B030)), "round");
-  put(59, Banner("１", 28, Hex(0xFFFFFF), Hex(0xF0B030)), "1");
-  put(60, Banner("２", 28, Hex(0xFFFFFF), Hex(0xF0B030)), "2");
+  put(59, Banner(words::kRoundNumbers[0], 28, Hex(0xFFFFFF), Hex(0xF0B030)), "1");
+  put(60, Banner(words::kRoundNumbers[1], 28, Hex(0xFFFFFF), Hex(0xF0B030)), "2");
   put(61, Banner(words::kFinal, 24, Hex(0xFFFFFF), Hex(0xFF5030)), "final");
   put(62, Banner(words::kFight, 30, Hex(0xFFFFC0), Hex(0xFF4010)), "fight");
   put(63, Banner(words::kWin, 30, Hex(0xFFFFFF), Hex(0x40A0FF)), "win");

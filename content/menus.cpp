@@ -42,7 +42,7 @@ Img Logo() {
   LetterStyle r = s;
   r.height = 30, r.spacing = 0;
   r.fill.stops = {{0, Hex(0xE8FFFF)}, {1, Hex(0x3090F0)}};
-  Img three = Letter("Ⅲ", r);
+  Img three = Letter(words::kNumeral, r);
   Img out(t.w + three.w + 4, std::max(t.h, three.h));
   Blit(out, t, 0, 0);
   Blit(out, three, t.w + 4, 0);
@@ -240,7 +240,9 @@ void BuildCharasel(const std::vector<FighterSpec>& roster, Output& out) {
   out.Write("CHARASEL.FRM", data.WriteFrm());
 }
 
-// The title picture: COLLET with her sword upright before a night sky, and its living details.
+// The title picture: COLLET under the night sky, looking at the resonance spirit that floats
+// before her (the loop frames at about (238, 90)), her eyes blinking now and then (the flicker
+// frames at (211, 77)).
 void BuildOpening(const FighterSpec& collet, Output& out) {
   MotionData data;
   SheetPacker sheet(1, 400);
@@ -272,36 +274,35 @@ void BuildOpening(const FighterSpec& collet, Output& out) {
   }
   Glow(pic, Pt(160, 46), 40, Hex(0x405080), 0.6f, BlendMode::Normal);
   Fill(pic, One(CircleC(Pt(160, 46), 18)), Hex(0xF8F0D8));
-  Fill(pic, One(CircleC(Pt(167, 41), 15)), Hex(0x2A3050), 0.0f);
+  Fill(pic, One(CircleC(Pt(167, 41), 15)), Hex(0x121A3C));
   Fill(pic, One(Polygon({{60, 200}, {80, 150}, {92, 160}, {100, 130}, {108, 132}, {112, 110}, {118, 132}, {128, 140}, {140, 120},
                         {150, 150}, {200, 160}, {200, 236}, {60, 236}})),
        Hex(0x141228));
   BustOptions o;
   o.scale = scale;
-  o.swordRaised = true;
   o.hardEdge = false;
   Img bust = RenderBust(collet.bust, W, H, ox, oy, o);
   Blit(pic, bust, 0, 0);
-  // Lower edge: the bust ends at the waist; a glow of the sword's resonance covers the cut.
-  for (int y = H - 60; y < H; ++y)
+  // The lower edge dims into the night.
+  for (int y = H - 50; y < H; ++y)
     for (int x = 0; x < W; ++x) {
-      float k = SmoothStep(float(H - 60), float(H - 8), float(y));
+      float k = SmoothStep(float(H - 50), float(H - 4), float(y));
       Col& c = pic.at(x, y);
-      c = Mix(c, Hex(0x102040), k * 0.85f);
+      c = Mix(c, Hex(0x0A1028), k * 0.8f);
     }
-  Outline(pic, Hex(0x000000), 0);
   HardenAlpha(pic, 0.5f);
   put(0, pic, "title picture");
   // The guard's gem: a pulsing light in three frames, over the guard piece (cell 4).
-  Pt guard = BustSwordGuard();
-  float gx = left + ox + guard.x * scale, gy = top + oy + guard.y * scale;
-  {
-    Img g = Crop(pic, int(gx - left) - 12, int(gy - top) - 6, 24, 12);
-    put(4, g, "sword guard");
-  }
+  put(4, Keyed(Ring(26, 9, 3.0f, Hex(0xC0F0FF), Hex(0x2060C0)), 0.1f), "spirit halo");
   for (int i = 0; i < 3; ++i) {
-    Img gem = Orb(9 + i * 2, Hex(0xE8FFFF), Hex(0x2080FF), i / 3.0f);
-    put(3 - i, Keyed(gem, 0.08f), "gem light");
+    Img spirit(16, 16, Col(0, 0, 0, 1));
+    Img core = Orb(9 + (i == 1 ? 2 : 0), Hex(0xF0FFFF), Hex(0x30A0FF), i / 3.0f);
+    Blit(spirit, core, 8 - core.w / 2, 8 - core.h / 2);
+    for (int k = 0; k < 3; ++k) {
+      float a = Deg(i * 40.0f + k * 120);
+      spirit.at(8 + int(std::cos(a) * 6.5f), 8 + int(std::sin(a) * 6.5f)) = Hex(0xC0E8FF);
+    }
+    put(1 + i, Keyed(spirit, 0.08f), "spirit");
   }
   // Blink frames at (211, 77): open (the resting frame 5), half, closed, half, then open.
   auto eyes = [&](int state) {

@@ -27,6 +27,8 @@ const char* const kQuotes[11][2] = {
 };
 
 const char* const kTitleSub = "タルネルⅢ　～響きの剣～";
+const char* const kNumeral = "Ⅲ";
+const char* const kGameName = "TARNEL Ⅲ";
 const char* const kMenuStart = "ゲームスタート";
 const char* const kMenuStory = "ストーリー";
 const char* const kMenuOptions = "オプション";
@@ -39,6 +41,7 @@ const char* const kEffectsOff = "なし";
 const char* const kModeLines[4] = {"練習モード", "ＣＰＵ対戦", "ＣＰＵ対戦　ハード", "ネットワーク対戦"};
 const char* const kSelectHeading = "キャラクターセレクト";
 
+const char* const kRoundNumbers[2] = {"１", "２"};
 const char* const kRound = "ラウンド";
 const char* const kFinal = "ファイナル";
 const char* const kFight = "ファイト！";
@@ -53,8 +56,8 @@ const char* const kHugeCombo = "超連続技！！";
 const char* const kPartnerChange = "パートナーチェンジ";
 const char* const kHits = "ヒット";
 const char* const kPause = "ポーズ";
-const char* const kQuit = "タイトルへ";
-const char* const kResume = "ゲームに戻る";
+const char* const kQuit = "タイトルへ戻る";
+const char* const kResume = "再開する";
 const char* const kContinue = "コンティニュー？";
 const char* const kYes = "はい";
 const char* const kNo = "いいえ";

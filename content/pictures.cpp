@@ -154,7 +154,7 @@ void BuildPictures(const std::vector<FighterSpec>& roster, Output& out) {
     s.face = 0, s.height = 36, s.bold = true, s.spacing = 2;
     s.fill.stops = {{0, Hex(0xFFFFF0)}, {0.5f, Hex(0xF8D060)}, {1, Hex(0xC07020)}};
     s.outline = Hex(0x200808), s.outlineWidth = 2, s.outline2 = Hex(0x80C0FF), s.outline2Width = 1;
-    Img logo = Letter("TARNEL Ⅲ", s);
+    Img logo = Letter(words::kGameName, s);
     Blit(t, logo, 14, 60);
     Img sub = Letter(words::kTitleSub, Ink(14, Hex(0x301008)));
     Blit(t, sub, 20, 110);
@@ -232,7 +232,7 @@ void BuildLauncherPicture(Output& out) {
   s.face = 0, s.height = 30, s.bold = true, s.spacing = 2;
   s.fill.stops = {{0, Hex(0xFFFFF0)}, {0.5f, Hex(0xF8D060)}, {1, Hex(0xC07020)}};
   s.outline = Hex(0x200808), s.outlineWidth = 2, s.outline2 = Hex(0x80C0FF), s.outline2Width = 1;
-  Img logo = Letter("TARNEL Ⅲ", s);
+  Img logo = Letter(words::kGameName, s);
   Blit(p, logo, (300 - logo.w) / 2, 156 - logo.h / 2);
   for (int y = 192; y <= 290; ++y)
     for (int x = 0; x < 300; ++x) {

@@ -12,6 +12,8 @@ extern const char* const kQuotes[11][2];
 
 // Title and menus.
 extern const char* const kTitleSub;         // under the game's name
+extern const char* const kNumeral;          // the "III" of the game's name
+extern const char* const kGameName;         // the game's name in one line
 extern const char* const kMenuStart, *const kMenuStory, *const kMenuOptions;
 extern const char* const kOpponentHeading, *const kVsComputer, *const kVsPlayer;
 extern const char* const kEffectsHeading, *const kEffectsOn, *const kEffectsOff;
@@ -19,6 +21,7 @@ extern const char* const kModeLines[4];
 extern const char* const kSelectHeading;
 
 // Fight banners and announcements.
+extern const char* const kRoundNumbers[2];
 extern const char* const kRound, *const kFinal, *const kFight, *const kWin, *const kKnockOut, *const kTimeUp;
 extern const char* const kFirstAttack, *const kGuardCancel, *const kCombo, *const kBigCombo, *const kHugeCombo,
     *const kPartnerChange, *const kHits;
