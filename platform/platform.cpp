@@ -16,7 +16,9 @@ std::unique_ptr<Backend> MakeSdlBackend();
 
 namespace {
 
-std::unique_ptr<Backend> g_backend;
+// Never destroyed at exit: a program that ends because the display went away must not call into
+// the window system from a static destructor.
+Backend* g_backend = nullptr;
 std::deque<Event> g_posted;
 bool g_keys[256];
 
@@ -48,12 +50,13 @@ void Track(const Event& e) {
 }  // namespace
 
 Backend& CurrentBackend() {
-  if (!g_backend) g_backend = MakeSdlBackend();
+  if (!g_backend) g_backend = MakeSdlBackend().release();
   return *g_backend;
 }
 
 void InstallBackend(Backend* backend) {
-  g_backend.reset(backend);
+  delete g_backend;
+  g_backend = backend;
   ResetEventState();
 }
 
