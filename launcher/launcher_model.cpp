@@ -32,6 +32,26 @@ bool Inside(int x, int y, int left, int top, int width, int height) {
   return x >= left && x < left + width && y >= top && y < top + height;
 }
 
+// The settings panels: the menu state each stands for, the ReturnState values that cancel its
+// question and close it, the setting its question stores with the mark that shows it, and the
+// index of its texts (kOpening, kClosing, kChoiceSet).
+struct SettingsPanel {
+  PanelId panel;
+  int32_t state;
+  int32_t askReturn;  // 0: the panel asks no question
+  int32_t closeReturn;
+  int8_t TMainForm::*field;
+  void (TMainForm::*mark)();
+  int texts;
+};
+
+const SettingsPanel kSettingsPanels[] = {
+    {Panel3, DisplayPanel, 3, 2, &TMainForm::DisplayMode, &TMainForm::MarkDisplayMode, 0},
+    {Panel4, MusicPanel, 4, 5, &TMainForm::MusicOnOff, &TMainForm::MarkMusic, 1},
+    {Panel5, ControlsPanel, 6, 7, &TMainForm::ControlMode, &TMainForm::MarkControlMode, 2},
+    {Panel6, DetailPanel, 0, 9, nullptr, nullptr, 3},
+};
+
 }  // namespace
 
 TMainForm::TMainForm(DriveQuery driveQuery)
@@ -375,61 +395,34 @@ void TMainForm::AskControlMode() {
 
 void TMainForm::ConfirmChoice() {
   panels_[Panel2].visible = false;
-  switch (ReturnState) {
-    case 3:
-      AddStatusLine(texts::kChoiceSet[0]);
-      MenuState = DisplayPanel;
-      DisplayMode = PendingChoice;
-      MarkDisplayMode();
-      panels_[Panel3].enabled = true;
-      break;
-    case 4:
-      AddStatusLine(texts::kChoiceSet[1]);
-      MenuState = MusicPanel;
-      MusicOnOff = PendingChoice;
-      MarkMusic();
-      panels_[Panel4].enabled = true;
-      break;
-    case 6:
-      AddStatusLine(texts::kChoiceSet[2]);
-      MenuState = ControlsPanel;
-      ControlMode = PendingChoice;
-      MarkControlMode();
-      panels_[Panel5].enabled = true;
-      break;
-    default:
-      break;
+  for (const SettingsPanel& p : kSettingsPanels) {
+    if (p.askReturn == 0 || p.askReturn != ReturnState) continue;
+    AddStatusLine(texts::kChoiceSet[p.texts]);
+    MenuState = p.state;
+    this->*p.field = PendingChoice;
+    (this->*p.mark)();
+    panels_[p.panel].enabled = true;  // the panel stays open
+    return;
   }
 }
 
 void TMainForm::CancelOrClose() {
-  struct Target {
-    int32_t returnState;
-    PanelId panel;
-    int32_t state;
-    bool question;  // cancel the panel's question rather than close the panel
-    const char* line;
-  };
-  const Target targets[] = {
-      {3, Panel3, DisplayPanel, true, texts::kCancelled},  {4, Panel4, MusicPanel, true, texts::kCancelled},
-      {6, Panel5, ControlsPanel, true, texts::kCancelled}, {2, Panel3, DisplayPanel, false, texts::kClosing[0]},
-      {5, Panel4, MusicPanel, false, texts::kClosing[1]},  {7, Panel5, ControlsPanel, false, texts::kClosing[2]},
-      {9, Panel6, DetailPanel, false, texts::kClosing[3]},
-  };
-  for (const Target& t : targets) {
-    if (t.returnState != ReturnState) continue;
-    if (t.question) {
+  for (const SettingsPanel& p : kSettingsPanels) {
+    if (p.askReturn != 0 && p.askReturn == ReturnState) {
+      // No to the panel's question: nothing is stored.
       panels_[Panel2].visible = false;
-      MenuState = t.state;
-      AddStatusLine(t.line);
-      panels_[t.panel].enabled = true;
-    } else {
-      panels_[t.panel].visible = false;
-      MenuState = MainMenu;
-      AddStatusLine(t.line);
-      panels_[Panel1].enabled = true;
+      MenuState = p.state;
+      AddStatusLine(texts::kCancelled);
+      panels_[p.panel].enabled = true;
+      return;
     }
-    return;
+    if (p.closeReturn == ReturnState) {
+      panels_[p.panel].visible = false;
+      MenuState = MainMenu;
+      AddStatusLine(texts::kClosing[p.texts]);
+      panels_[Panel1].enabled = true;
+      return;
+    }
   }
 }
 

@@ -13,17 +13,15 @@
 #include "launcher/launcher_model.h"
 #include "platform/drives.h"
 #include "platform/platform.h"
-#include "platform/profile.h"
 #include "platform/sjis.h"
 #include "shell/settings.h"
-#include "support/test_env.h"
+#include "support/launcher_fixture.h"
 
 namespace {
 
 using launcher::Outcome;
 using launcher::PanelId;
 using launcher::TMainForm;
-using testenv::GameTest;
 using testenv::Sjis;
 namespace vk = plat::vk;
 
@@ -46,7 +44,7 @@ std::string File(const std::map<std::string, std::string>& changes = {}) {
   return text;
 }
 
-class LauncherTest : public GameTest {
+class LauncherTest : public testenv::LauncherFixture {
  protected:
   // Key releases, one virtual-key code per character.
   static void Keys(TMainForm& form, const std::string& keys) {
@@ -66,17 +64,7 @@ class LauncherTest : public GameTest {
     form.HotZoneMouseUp(button, p.left + r.hotX + r.hotWidth / 2, p.top + r.hotY + launcher::kRowHeight / 2);
   }
 
-  // The value the file holds for a key ("NoExist" when it has none).
-  std::string Saved(const char* key) {
-    char buffer[64];
-    plat::ProfileGetString("Tarnel3", key, "NoExist", buffer, sizeof buffer, "Tarnel3.ini");
-    return buffer;
-  }
 
-  bool FileWritten() {
-    struct stat st;
-    return stat(SettingsPath().c_str(), &st) == 0;
-  }
 
   static std::vector<std::string> Lines(const TMainForm& form) {
     std::vector<std::string> lines;

@@ -1,20 +1,16 @@
 // The launcher's window on the headless backend: the window it opens, the loop that feeds the
 // model and acts on its outcome, and what it draws (picture or stand-in, status lines, panels,
 // highlight, frames and value boxes).
-#include <sys/stat.h>
-
 #include <string>
 #include <vector>
 
 #include "launcher/launcher_window.h"
-#include "platform/profile.h"
-#include "support/test_env.h"
+#include "support/launcher_fixture.h"
 
 namespace {
 
 using launcher::LauncherWindow;
 using launcher::TMainForm;
-using testenv::GameTest;
 namespace vk = plat::vk;
 
 const uint16_t kNavy = plat::Rgb565(0x800000);
@@ -55,7 +51,7 @@ std::string SolidBitmap(int width, int height, uint32_t colour) {
   return f;
 }
 
-class LauncherWindowTest : public GameTest {
+class LauncherWindowTest : public testenv::LauncherFixture {
  protected:
   // Runs loop passes until the program ends (at most limit); returns whether it ended.
   static bool RunUntilEnd(LauncherWindow& w, int limit = 1000) {
@@ -88,16 +84,7 @@ class LauncherWindowTest : public GameTest {
 
   uint16_t Pixel(int x, int y) const { return backend->lastFrame[static_cast<size_t>(y) * backend->frameWidth + x]; }
 
-  std::string Saved(const char* key) {
-    char buffer[64];
-    plat::ProfileGetString("Tarnel3", key, "NoExist", buffer, sizeof buffer, "Tarnel3.ini");
-    return buffer;
-  }
 
-  bool FileWritten() {
-    struct stat st;
-    return stat(SettingsPath().c_str(), &st) == 0;
-  }
 };
 
 TEST_F(LauncherWindowTest, OpensItsBorderlessWindowAndSavesWhatTheKeysChose) {
