@@ -149,8 +149,10 @@ void TMainForm::FindNextCdDrive(char start) {
 
 void TMainForm::SearchDrive() {
   FindNextCdDrive(CdDrive);
-  panels_[Panel4].box[2] = CdDrive ? std::string(1, CdDrive) : std::string();
+  ShowCdDrive();
 }
+
+void TMainForm::ShowCdDrive() { panels_[Panel4].box[2] = CdDrive ? std::string(1, CdDrive) : std::string(); }
 
 // ---- keyboard --------------------------------------------------------------------------------------
 
@@ -358,7 +360,7 @@ void TMainForm::OpenMusicPanel() {
   if (MenuState != MainMenu) return;
   OpenPanel(Panel4, MusicPanel, 1);
   MarkMusic();
-  panels_[Panel4].box[2] = CdDrive ? std::string(1, CdDrive) : std::string();
+  ShowCdDrive();
 }
 
 void TMainForm::OpenControlsPanel() {

@@ -104,7 +104,8 @@ class TMainForm {
   void OpenPanel(PanelId panel, int32_t state, int opening);
   void Ask(PanelId panel, int32_t returnState, const StatusGroup& lines);
   void MarkRow(PanelId panel, int value, int rows);
-  void SearchDrive();
+  void SearchDrive();  // key D or the drive row: the next drive, shown in the drive box
+  void ShowCdDrive();
   bool HotZoneAt(int x, int y, PanelId& panel, int& row) const;
   void RowAction(PanelId panel, int row, uint32_t button);
 
