@@ -68,8 +68,9 @@ void CopyRows(Surface& dst, int64_t dx, int64_t dy, const Surface& src, int64_t 
       std::memcpy(d, s, static_cast<size_t>(w) * sizeof(uint16_t));
       continue;
     }
-    for (int64_t x = 0; x < w; ++x)
-      if (s[x] != key) d[x] = s[x];
+    // Written as a select rather than a skipped store, so that the compiler can work on several
+    // pixels at once.
+    for (int64_t x = 0; x < w; ++x) d[x] = s[x] != key ? s[x] : d[x];
   }
 }
 

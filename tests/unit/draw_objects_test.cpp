@@ -227,4 +227,29 @@ TEST_F(ObjectTest, ALostPictureIsReloadedFromItsFile) {
   EXPECT_TRUE(backend->errorBoxes.empty());
 }
 
+TEST(DecodeBitmap, ReadsEveryKindOfFileInTheSeedCorpus) {
+  // Palette pictures with and without run-length encoding, 5-5-5 and bit-field pixels, both row
+  // orders, the old OS/2 header and the V5 header: each decodes to its size, and every file that
+  // holds the same true-colour picture decodes to the same pixels.
+  const std::string dir = std::string(TARNEL_SOURCE_DIR) + "/tests/fuzz/corpus/fuzz_bitmap/";
+  std::vector<uint16_t> reference;
+  int files = 0;
+  for (const char* name : {"bits1.bmp", "bits4.bmp", "bits8.bmp", "bits8_short_palette.bmp", "rle4.bmp", "rle8.bmp",
+                           "bits16_555.bmp", "bits8_1wide_topdown.bmp", "bits24.bmp", "bits24_topdown.bmp",
+                           "bits32.bmp", "bits32_v5_bitfields.bmp", "os2_core24.bmp", "bits16_565_bitfields.bmp"}) {
+    plat::Picture picture;
+    ASSERT_TRUE(plat::LoadBitmapFile(dir + name, picture)) << name;
+    EXPECT_EQ(picture.width, std::string(name).find("1wide") != std::string::npos ? 1 : 7) << name;
+    EXPECT_EQ(picture.height, 5) << name;
+    ++files;
+    if (std::string(name).find("24") == std::string::npos && std::string(name).find("32") == std::string::npos &&
+        std::string(name).find("565") == std::string::npos)
+      continue;
+    if (reference.empty()) reference = picture.pixels;
+    EXPECT_EQ(picture.pixels, reference) << name;
+  }
+  EXPECT_EQ(files, 14);
+  EXPECT_EQ(reference[1], plat::Rgb565(37 | 13 << 8 | 71 << 16));  // (1, 0) of the seed pictures
+}
+
 }  // namespace
