@@ -57,43 +57,33 @@ bool SetUp() {
   return true;
 }
 
+// Times one copy of the sprite onto the same place of the screen.
+template <typename Copy>
+void Time(benchmark::State& state, Copy copy) {
+  for (auto _ : state) {
+    copy();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kSpriteW * kSpriteH);
+}
+
+void SdlBlit(benchmark::State& state, SDL_BlendMode mode, Uint8 alpha) {
+  SDL_SetSurfaceBlendMode(g_sdlSprite, mode);
+  SDL_SetSurfaceAlphaMod(g_sdlSprite, alpha);
+  Time(state, [] {
+    SDL_Rect at = {kAtX, kAtY, kSpriteW, kSpriteH};
+    SDL_BlitSurface(g_sdlSprite, nullptr, g_sdlScreen, &at);
+  });
+}
+
 void OurKeyedCopy(benchmark::State& state) {
-  for (auto _ : state) {
-    elDraw::Draw(kAtX, kAtY, g_sprite, 0, 0, kSpriteW, kSpriteH);
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * kSpriteW * kSpriteH);
+  Time(state, [] { elDraw::Draw(kAtX, kAtY, g_sprite, 0, 0, kSpriteW, kSpriteH); });
 }
-
-void SdlKeyedCopy(benchmark::State& state) {
-  SDL_SetSurfaceBlendMode(g_sdlSprite, SDL_BLENDMODE_NONE);
-  SDL_SetSurfaceAlphaMod(g_sdlSprite, 255);
-  for (auto _ : state) {
-    SDL_Rect at = {kAtX, kAtY, kSpriteW, kSpriteH};
-    SDL_BlitSurface(g_sdlSprite, nullptr, g_sdlScreen, &at);
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * kSpriteW * kSpriteH);
-}
-
+void SdlKeyedCopy(benchmark::State& state) { SdlBlit(state, SDL_BLENDMODE_NONE, 255); }
 void OurHalfBlend(benchmark::State& state) {
-  for (auto _ : state) {
-    elDraw::DrawBlend(kAtX, kAtY, 0.5f, 0.5f, 0.5f, g_sprite, 0, 0, kSpriteW, kSpriteH);
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * kSpriteW * kSpriteH);
+  Time(state, [] { elDraw::DrawBlend(kAtX, kAtY, 0.5f, 0.5f, 0.5f, g_sprite, 0, 0, kSpriteW, kSpriteH); });
 }
-
-void SdlHalfBlend(benchmark::State& state) {
-  SDL_SetSurfaceBlendMode(g_sdlSprite, SDL_BLENDMODE_BLEND);
-  SDL_SetSurfaceAlphaMod(g_sdlSprite, 128);
-  for (auto _ : state) {
-    SDL_Rect at = {kAtX, kAtY, kSpriteW, kSpriteH};
-    SDL_BlitSurface(g_sdlSprite, nullptr, g_sdlScreen, &at);
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * kSpriteW * kSpriteH);
-}
+void SdlHalfBlend(benchmark::State& state) { SdlBlit(state, SDL_BLENDMODE_BLEND, 128); }
 
 BENCHMARK(OurKeyedCopy);
 BENCHMARK(SdlKeyedCopy);

@@ -10,6 +10,8 @@ namespace plat {
 
 namespace {
 
+constexpr size_t kMaxPngSide = 8192;
+
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
   out.push_back(static_cast<uint8_t>(v >> 24));
   out.push_back(static_cast<uint8_t>(v >> 16));
@@ -29,10 +31,9 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<u
 }  // namespace
 
 bool WritePng(const std::string& path, const uint16_t* pixels, int width, int height, int pitch, int scale) {
-  if (!pixels || width <= 0 || height <= 0 || pitch < width || scale < 1 || scale > 16 || width > 16384 ||
-      height > 16384)
-    return false;
+  if (!pixels || width <= 0 || height <= 0 || pitch < width || scale < 1) return false;
   const size_t outW = static_cast<size_t>(width) * scale, outH = static_cast<size_t>(height) * scale;
+  if (outW > kMaxPngSide || outH > kMaxPngSide) return false;
   // Each row: filter type 0, then R, G, B per pixel, the 5- and 6-bit fields widened to 8 bits.
   std::vector<uint8_t> raw;
   raw.reserve(outH * (1 + outW * 3));
@@ -58,7 +59,7 @@ bool WritePng(const std::string& path, const uint16_t* pixels, int width, int he
   std::vector<uint8_t> header;
   Put32(header, static_cast<uint32_t>(outW));
   Put32(header, static_cast<uint32_t>(outH));
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter method, no interlace
+  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, the standard filters, no interlace
   PutChunk(file, "IHDR", header);
   PutChunk(file, "IDAT", packed);
   PutChunk(file, "IEND", {});

@@ -181,7 +181,7 @@ FontSystem& Fonts() {
 }
 
 // Calls f with each character of a Shift-JIS (CP932) text, through one converter kept open and a
-// buffer on the stack, so that drawing a text allocates nothing. An invalid byte becomes U+FFFD
+// buffer on the stack, so that decoding a text allocates nothing. An invalid byte becomes U+FFFD
 // and is skipped.
 template <typename F>
 void ForEachChar(const char* sjis, F&& f) {

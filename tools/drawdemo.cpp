@@ -160,7 +160,6 @@ void Render() {
     // The same white square drawn plain (left) and edge-softened (right), then enlarged three
     // times over the cell so that the averaged border pixels can be seen.
     const int ox = c.x + 42, oy = c.y + 62;
-    elDraw::FillBlack(ox - 2, oy - 2, ox + 40, oy + 16);
     elDraw::DrawBox(ox - 2, oy - 2, ox + 40, oy + 16, 0xE05030, 0xE05030, 1);
     elDraw::Draw(ox, oy, square, 0, 0, 14, 14);
     elDraw::DrawEdge(ox + 20, oy, square, 0, 0, 14, 14);

@@ -108,8 +108,8 @@ void ScaleRows(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src,
     uint16_t* d = dst.Row(dy + j) + dx;
     if (keyed) {
       for (int i = 0; i < dw; ++i) {
-        uint16_t p = s[columns[i]];
-        if (p != key) d[i] = p;
+        const uint16_t p = s[columns[i]];
+        d[i] = p != key ? p : d[i];
       }
     } else {
       for (int i = 0; i < dw; ++i) d[i] = s[columns[i]];
@@ -147,6 +147,7 @@ struct Span {
 enum class SpanResult { Draw, Empty, Refused };
 
 SpanResult ClipSpan(int dx, int dy, int obj, int sx1, int sy1, int sx2, int sy2, Surface*& src, Span& span) {
+  if (!Drawable()) return SpanResult::Refused;
   const Limits c = DrawLimits();
   Span s{dx, dy, sx1, sy1, static_cast<int64_t>(sx2) - sx1, static_cast<int64_t>(sy2) - sy1};
   if (s.dx + s.w > c.right) s.w = c.right - s.dx;
@@ -171,29 +172,30 @@ SpanResult ClipSpan(int dx, int dy, int obj, int sx1, int sy1, int sx2, int sy2,
   return SpanResult::Draw;
 }
 
-// Runs rule(source, destination) → new pixel over every opaque source pixel of the clipped
-// rectangle. True when the rectangle was drawn or clipped away; false when nothing could be read.
-template <typename Rule>
-bool PixelLoop(int dx, int dy, int obj, int sx1, int sy1, int sx2, int sy2, Rule rule) {
-  if (!Drawable()) return false;
+// Clips the rectangle and, when there is something to draw, runs body(source, span). True when the
+// rectangle was drawn or clipped away; false when nothing could be read.
+template <typename Body>
+bool OverSpan(int dx, int dy, int obj, int sx1, int sy1, int sx2, int sy2, Body body) {
   Surface* src = nullptr;
   Span s;
-  switch (ClipSpan(dx, dy, obj, sx1, sy1, sx2, sy2, src, s)) {
-    case SpanResult::Empty:
-      return true;
-    case SpanResult::Refused:
-      return false;
-    case SpanResult::Draw:
-      break;
-  }
-  const int w = static_cast<int>(s.w);
-  for (int64_t row = 0; row < s.h; ++row) {
-    const uint16_t* sp = src->Row(static_cast<int>(s.sy + row)) + s.sx;
-    uint16_t* dp = BackBuffer.Row(static_cast<int>(s.dy + row)) + s.dx;
-    for (int x = 0; x < w; ++x)
-      if (sp[x]) dp[x] = rule(sp[x], dp[x]);
-  }
-  return true;
+  const SpanResult result = ClipSpan(dx, dy, obj, sx1, sy1, sx2, sy2, src, s);
+  if (result == SpanResult::Draw) body(*src, s);
+  return result != SpanResult::Refused;
+}
+
+// Runs rule(source, destination) → new pixel over every opaque source pixel of the clipped
+// rectangle.
+template <typename Rule>
+bool PixelLoop(int dx, int dy, int obj, int sx1, int sy1, int sx2, int sy2, Rule rule) {
+  return OverSpan(dx, dy, obj, sx1, sy1, sx2, sy2, [&](const Surface& src, const Span& s) {
+    const int w = static_cast<int>(s.w);
+    for (int64_t row = 0; row < s.h; ++row) {
+      const uint16_t* sp = src.Row(static_cast<int>(s.sy + row)) + s.sx;
+      uint16_t* dp = BackBuffer.Row(static_cast<int>(s.dy + row)) + s.dx;
+      for (int x = 0; x < w; ++x)
+        if (sp[x]) dp[x] = rule(sp[x], dp[x]);
+    }
+  });
 }
 
 int ClampLevel(int level) { return level < 0 ? 0 : (level > 31 ? 31 : level); }
@@ -267,44 +269,35 @@ bool DrawSubtract(int dx, int dy, int obj, int sx1, int sy1, int sx2, int sy2) {
 }
 
 bool DrawEdge(int dx, int dy, int obj, int sx1, int sy1, int sx2, int sy2) {
-  if (!Drawable()) return false;
-  Surface* src = nullptr;
-  Span s;
-  switch (ClipSpan(dx, dy, obj, sx1, sy1, sx2, sy2, src, s)) {
-    case SpanResult::Empty:
-      return true;
-    case SpanResult::Refused:
-      return false;
-    case SpanResult::Draw:
-      break;
-  }
-  const int w = static_cast<int>(s.w), h = static_cast<int>(s.h);
-  auto source = [&](int x, int y) { return src->Row(static_cast<int>(s.sy) + y)[s.sx + x]; };
-  auto dest = [&](int x, int y) -> uint16_t& { return BackBuffer.Row(static_cast<int>(s.dy) + y)[s.dx + x]; };
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const uint16_t p = source(x, y);
-      if (!p) continue;
-      Channels sum = Decode(p);
-      int count = 1;
-      // A transparent neighbour inside the rectangle lets the background there into the mean. The
-      // background under a transparent pixel is never written here, so the order does not matter.
-      auto take = [&](int nx, int ny) {
-        if (source(nx, ny)) return;
-        const Channels b = Decode(dest(nx, ny));
-        sum.r += b.r;
-        sum.g += b.g;
-        sum.b += b.b;
-        ++count;
-      };
-      if (x > 0) take(x - 1, y);
-      if (x < w - 1) take(x + 1, y);
-      if (y > 0) take(x, y - 1);
-      if (y < h - 1) take(x, y + 1);
-      dest(x, y) = count == 1 ? p : Encode5(sum.r / count, sum.g / count, sum.b / count);
+  return OverSpan(dx, dy, obj, sx1, sy1, sx2, sy2, [](const Surface& src, const Span& s) {
+    const int w = static_cast<int>(s.w), h = static_cast<int>(s.h);
+    auto source = [&](int x, int y) { return src.Row(static_cast<int>(s.sy) + y)[s.sx + x]; };
+    auto dest = [&](int x, int y) -> uint16_t& { return BackBuffer.Row(static_cast<int>(s.dy) + y)[s.dx + x]; };
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const uint16_t p = source(x, y);
+        if (!p) continue;
+        Channels sum = Decode(p);
+        int count = 1;
+        // A transparent neighbour inside the rectangle lets the background there into the mean.
+        // The background under a transparent pixel is never written here, so the order does not
+        // matter.
+        auto take = [&](int nx, int ny) {
+          if (source(nx, ny)) return;
+          const Channels b = Decode(dest(nx, ny));
+          sum.r += b.r;
+          sum.g += b.g;
+          sum.b += b.b;
+          ++count;
+        };
+        if (x > 0) take(x - 1, y);
+        if (x < w - 1) take(x + 1, y);
+        if (y > 0) take(x, y - 1);
+        if (y < h - 1) take(x, y + 1);
+        dest(x, y) = count == 1 ? p : Encode5(sum.r / count, sum.g / count, sum.b / count);
+      }
     }
-  }
-  return true;
+  });
 }
 
 bool DrawMasked(int dx, int dy, int keepRed, int keepGreen, int keepBlue, int obj, int sx1, int sy1, int sx2,

@@ -51,6 +51,7 @@ TEST(Png, WritesChunksWithTheirChecksumsAndThePixels) {
   EXPECT_EQ(rgb(0, 2), (std::vector<int>{0, 0, 255}));
   EXPECT_EQ(rgb(3, 3), (std::vector<int>{255, 255, 255}));
   EXPECT_FALSE(plat::WritePng(dir.File("q.png"), pixels, 0, 2, 4));
+  EXPECT_FALSE(plat::WritePng(dir.File("q.png"), pixels, 2, 2, 4, 5000));
   EXPECT_FALSE(plat::WritePng("/nonexistent-dir/q.png", pixels, 2, 2, 4));
 }
 
