@@ -132,8 +132,10 @@ bool ConvertWave(const WaveData& wave, int rate, AudioClip& out) {
   out = AudioClip{};
   SDL_AudioFormat format;
   if (rate < static_cast<int>(kMinRate) || rate > static_cast<int>(kMaxRate) || !SdlFormatOf(wave.format, format) ||
-      wave.format.channels < 1 || wave.format.channels > 2 || wave.data.empty())
+      wave.format.channels < 1 || wave.format.channels > 2 || wave.Frames() == 0)
     return false;
+  uint64_t frames = static_cast<uint64_t>(wave.Frames()) * static_cast<uint64_t>(rate) / wave.format.samplesPerSec;
+  if (frames == 0 || frames > static_cast<uint64_t>(rate) * kMaxWaveSeconds) return false;
   SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(wave.format.channels),
                                                static_cast<int>(wave.format.samplesPerSec), AUDIO_S16SYS, 2, rate);
   if (!stream) return false;
@@ -143,15 +145,23 @@ bool ConvertWave(const WaveData& wave, int rate, AudioClip& out) {
     size_t n = std::min(kPiece, wave.data.size() - at);
     ok = SDL_AudioStreamPut(stream, wave.data.data() + at, static_cast<int>(n)) == 0;
   }
+  // The resampler holds back the last few milliseconds even when flushed; a tenth of a second of
+  // silence behind the sound brings all of it out, and the result is cut to the exact length.
+  std::vector<uint8_t> silence(static_cast<size_t>(wave.format.samplesPerSec / 10 + 1) * wave.format.blockAlign,
+                               format == AUDIO_U8 ? 0x80 : 0);
+  if (ok) ok = SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(silence.size())) == 0;
   if (ok) ok = SDL_AudioStreamFlush(stream) == 0;
-  int available = ok ? SDL_AudioStreamAvailable(stream) : 0;
-  if (ok && available >= 4) {
-    out.samples.resize(static_cast<size_t>(available) / 2);
-    int got = SDL_AudioStreamGet(stream, out.samples.data(), available & ~3);
-    ok = got > 0;
-    if (ok) out.samples.resize(static_cast<size_t>(got) / 4 * 2);
-  } else {
-    ok = false;
+  if (ok) {
+    out.samples.resize(static_cast<size_t>(frames) * 2);
+    size_t want = out.samples.size() * sizeof(int16_t);
+    uint8_t* to = reinterpret_cast<uint8_t*>(out.samples.data());
+    size_t got = 0;
+    while (got < want) {
+      int n = SDL_AudioStreamGet(stream, to + got, static_cast<int>(std::min(kPiece, want - got)));
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    // Whatever the stream still owed stays silent.
   }
   SDL_FreeAudioStream(stream);
   if (ok) out.rate = rate;

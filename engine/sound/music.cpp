@@ -132,6 +132,8 @@ void InitMusic() {
   std::memset(CdTracks, 0, sizeof CdTracks);
   CdTrackCount = 0;
   MusicState = 0;
+  // No file counts as there until the loading scene has looked.
+  std::memset(BgmFileExists, 0, sizeof BgmFileExists);
   BgmIntroObject = BgmLoopObject = -1;
   BattleJingle = WinJingle = -1;
 }

@@ -48,7 +48,7 @@ extern bool CdRepeat;          // the range starts again when it ends
 extern int32_t BattleJingle, WinJingle;
 
 // ---- operations -------------------------------------------------------------------------------
-// Music start-up: CD not active, the CD track table cleared, nothing loaded.
+// Music start-up: CD not active, the CD track table cleared, nothing loaded, no file known.
 void InitMusic();
 // action 0 loads, 1 plays, 2 stops the piece; nothing at all while MusicOnOff is non-zero.
 void PlayBgm(int piece, int action);
