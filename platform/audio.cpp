@@ -164,17 +164,27 @@ int OpenChannel(std::shared_ptr<const AudioClip> clip, const std::string& label)
   return ch;
 }
 
-void CloseChannel(int channel) {
+namespace {
+
+// Stops the channel (and closes it); a sound that was heard is recorded as stopped.
+void Halt(int channel, bool close) {
   if (!Ready()) return;
   bool wasPlaying;
   {
     Lock lock;
     wasPlaying = g_mixer.Playing(channel);
-    g_mixer.Close(channel);
+    if (close)
+      g_mixer.Close(channel);
+    else
+      g_mixer.Stop(channel);
   }
   if (wasPlaying) Record(headless::HeadlessBackend::AudioRecord::Stop, channel);
-  if (channel >= 0 && channel < Mixer::kChannels) g_labels[static_cast<size_t>(channel)].clear();
+  if (close && channel >= 0 && channel < Mixer::kChannels) g_labels[static_cast<size_t>(channel)].clear();
 }
+
+}  // namespace
+
+void CloseChannel(int channel) { Halt(channel, true); }
 
 void PlayChannel(int channel, bool loop) {
   if (!Ready() || !g_mixer.Get(channel)) return;
@@ -185,16 +195,7 @@ void PlayChannel(int channel, bool loop) {
   Record(loop ? headless::HeadlessBackend::AudioRecord::Loop : headless::HeadlessBackend::AudioRecord::Play, channel);
 }
 
-void StopChannel(int channel) {
-  if (!Ready()) return;
-  bool wasPlaying;
-  {
-    Lock lock;
-    wasPlaying = g_mixer.Playing(channel);
-    g_mixer.Stop(channel);
-  }
-  if (wasPlaying) Record(headless::HeadlessBackend::AudioRecord::Stop, channel);
-}
+void StopChannel(int channel) { Halt(channel, false); }
 
 bool ChannelPlaying(int channel) {
   if (!Ready()) return false;

@@ -16,7 +16,7 @@ int32_t VoiceObjects[kVoiceKinds][kVoiceColumns] = {
 bool VoiceLoaded[kVoiceKinds][kVoiceColumns];
 
 int32_t Side1Character = 0, Side2Character = 0;
-int32_t ActorLastVoice[kActorSlots];
+int32_t ActorLastVoice[kLastVoiceSlots];
 
 const char CommonEffectPaths[kCommonEffectCount + 1][kVoicePathSize] = {
     "",
@@ -134,7 +134,7 @@ bool PlayVoice(int actorSlot, int actorAsset, int kind) {
     column = actorAsset == Side2Character ? 1 : 3;
   if (!VoiceLoaded[kind][column]) return false;
   elSound::Play(VoiceObjects[kind][column], -1);
-  if (actorSlot >= 0 && actorSlot < kActorSlots) ActorLastVoice[actorSlot] = kind;
+  if (actorSlot >= 0 && actorSlot < kLastVoiceSlots) ActorLastVoice[actorSlot] = kind;
   return true;
 }
 

@@ -8,7 +8,7 @@
 constexpr int kVoiceKinds = 23;    // kinds 1..22; row 0 is never filled
 constexpr int kVoiceColumns = 4;   // 0 side 1, 1 side 2, 2 side 1's partner, 3 side 2's partner
 constexpr int kVoicePathSize = 64;
-constexpr int kActorSlots = 200;
+constexpr int kLastVoiceSlots = 200;  // one per actor slot
 
 // Relative paths of the voices, as the table writes them (backslashes).
 extern char VoicePaths[kVoiceKinds][kVoiceColumns][kVoicePathSize];
@@ -21,7 +21,7 @@ extern int32_t Side1Character, Side2Character;
 
 // The voice kind each actor slot played last (the actor's last-voice field): written by
 // PlayVoice, cleared by the actor code when a new cell begins.
-extern int32_t ActorLastVoice[kActorSlots];
+extern int32_t ActorLastVoice[kLastVoiceSlots];
 
 constexpr int kCommonEffectCount = 11;
 // Effects 1..11 (entry 0 is unused).

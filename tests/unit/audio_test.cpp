@@ -81,38 +81,31 @@ TEST(WaveReader, RefusesFilesWhoseSizesOrFormatDoNotHold) {
     const char* what;
     std::string bytes;
   };
-  std::vector<Case> cases;
-  cases.push_back({"empty", ""});
-  cases.push_back({"not RIFF", "RIFX" + good.substr(4)});
-  cases.push_back({"not WAVE", good.substr(0, 8) + "AVI " + good.substr(12)});
-  cases.push_back({"cut in the data", good.substr(0, good.size() - 10)});
-  cases.push_back({"cut in the header", good.substr(0, 30)});
-  std::string s = good;
-  Put32(s, 40, 0x7FFFFFF0);
-  cases.push_back({"data size beyond the file", s});
-  s = good;
-  Put32(s, 4, static_cast<uint32_t>(good.size()));
-  cases.push_back({"RIFF size beyond the file", s});
-  s = good;
-  Put32(s, 16, 14);
-  cases.push_back({"format chunk of 14 bytes", s});
-  s = good;
-  Put32(s, 16, 0xFFFFFFF0);
-  cases.push_back({"format chunk beyond the file", s});
-  s = good;
-  s[22] = 3;
-  cases.push_back({"three channels", s});
-  s = good;
-  Put32(s, 24, 100);
-  cases.push_back({"rate of 100 Hz", s});
-  s = good;
-  s[34] = 12;
-  cases.push_back({"12-bit samples", s});
-  s = good;
-  std::memcpy(&s[36], "junk", 4);
-  cases.push_back({"no data chunk", s});
+  std::vector<Case> cases = {{"empty", ""},
+                             {"not RIFF", "RIFX" + good.substr(4)},
+                             {"not WAVE", good.substr(0, 8) + "AVI " + good.substr(12)},
+                             {"cut in the data", good.substr(0, good.size() - 10)},
+                             {"cut in the header", good.substr(0, 30)}};
+  struct Patch {
+    const char* what;
+    size_t at;
+    uint32_t value;
+    size_t bytes;
+  } patches[] = {{"data size beyond the file", 40, 0x7FFFFFF0, 4},
+                 {"RIFF size beyond the file", 4, static_cast<uint32_t>(good.size()), 4},
+                 {"format chunk of 14 bytes", 16, 14, 4},
+                 {"format chunk beyond the file", 16, 0xFFFFFFF0, 4},
+                 {"three channels", 22, 3, 1},
+                 {"rate of 100 Hz", 24, 100, 4},
+                 {"12-bit samples", 34, 12, 1},
+                 {"no data chunk", 36, 0x6B6E756A /* "junk" */, 4}};
+  for (const Patch& p : patches) {
+    std::string s = good;
+    for (size_t i = 0; i < p.bytes; ++i) s[p.at + i] = static_cast<char>((p.value >> (8 * i)) & 0xFF);
+    cases.push_back({p.what, s});
+  }
   // A non-PCM format whose extra size runs past its chunk.
-  s = good;
+  std::string s = good;
   s[20] = 2;  // Microsoft ADPCM
   Put32(s, 16, 18);
   s.insert(36, std::string("\x40\x00", 2));
