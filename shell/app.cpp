@@ -2,11 +2,15 @@
 // shutdown.
 #include "battle/battle.h"
 #include "engine/draw/draw.h"
+#include "engine/sound/music.h"
+#include "engine/sound/sound.h"
 #include "input/input.h"
+#include "platform/cdaudio.h"
 #include "platform/instance.h"
 #include "platform/random.h"
 #include "shell/dispatch.h"
 #include "shell/messages.h"
+#include "shell/netsetup.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
 #include "shell/system.h"
@@ -39,6 +43,8 @@ void PostToSelf(plat::EventKind kind) {
 // tracks, waits and input state, text, pads, network. They start even when the display could not
 // be set up, so that the game can go on without one.
 void StartEngineServices() {
+  elSound::Init();
+  InitMusic();  // the music state and the CD track table
   elSystem::InitAllWaits();
   InputBlocked = false;
   LastKey = 0;
@@ -81,6 +87,7 @@ void ResetFrameClock() {
 void OnKeyDown(uint32_t vk) {
   LastKey = vk;
   if (vk == plat::vk::Escape) {
+    CdStop();
     UnloadMatchResources();
     if (SceneId == SceneLoading || SceneId == SceneTitle) {
       Quit();
@@ -110,6 +117,7 @@ bool Quit() {
   g_quitDone = true;
   plat::ConfineCursor(false);
   elDraw::FreeText();
+  elSound::Shutdown();  // every sound, the device, and the music
   elDraw::Shutdown();
   plat::ReleaseSingleInstance();
   if (QuitState == 0) PostToSelf(plat::EventKind::Close);
@@ -158,6 +166,14 @@ void WindowProc(const plat::Event& e) {
     case plat::EventKind::MouseMove:
       MousePos = {e.x, e.y};
       break;
+    case plat::EventKind::CdNotify:
+      // A CD play that ended by itself starts again, if the device agrees that it has stopped.
+      if (e.code == plat::kCdNotifySuccessful && CdActive) {
+        char mode[32];
+        plat::SendCdCommand("status cdaudio mode", mode, sizeof mode);
+        if (mode[0] == 's' && mode[1] == 't') CdNotify();
+      }
+      break;
     case plat::EventKind::Raise:
       // A second copy was started: this one comes to the front instead.
       plat::RaiseWindow();
@@ -180,6 +196,13 @@ void RunFrame() {
       RunScene();
       // The handshake may have shut the display down in this very frame: nothing to present then.
       if (QuitState != 2) elDraw::Present();
+      break;
+    case 2:
+      // The network settings screen. Its keys and the session's receive step come with network
+      // play; until then there is no session and no partner.
+      elDraw::ClearBackBuffer();
+      DrawNetSetupTexts(false, false);
+      elDraw::Present();
       break;
     default:
       break;
