@@ -154,7 +154,7 @@ void BuildCommon(const std::vector<FighterSpec>& roster, Output& out) {
   SheetPacker sheet(1);
   sheet.Add(0, Centre(Img(1, 1)), true);
   auto put = [&](int cell, const Img& img, const char* name) {
-    sheet.Add(cell, Centre(img), true);
+    sheet.Add(cell, Centre(img));
     data.cells[size_t(cell)].name = name;
   };
   // Sparks.

@@ -29,6 +29,12 @@ void FighterSpec::Anim(int index, const std::string& name, const std::vector<Key
   a.frames = BuildFrames(keys, leadIn);
 }
 
+void FighterSpec::Super(int index, const std::string& name, int startCell, const std::vector<Key>& rest) {
+  std::vector<Key> keys{K(startCell, 1), K(startCell, 1)};
+  keys.insert(keys.end(), rest.begin(), rest.end());
+  Anim(index, name, keys, false);
+}
+
 Img QuotePicture(const char* sjis) {
   // Up to three lines, white with a dark outline, left-aligned in a 160 × 60 box.
   LetterStyle st;

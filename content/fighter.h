@@ -89,6 +89,9 @@ struct FighterSpec {
   int Cell(const std::string& name, const Pose& pose, int pinned = -1);
   void Reserve(std::initializer_list<int> cells) { reserved.insert(cells); }
   void Anim(int index, const std::string& name, const std::vector<Key>& keys, bool leadIn = true);
+  // A super move: frame 0 is held during the cut-in and frame 1, which the game skips, is its
+  // copy; then the given keys.
+  void Super(int index, const std::string& name, int startCell, const std::vector<Key>& rest);
   bool HasAnim(int index) const { return !body.anims[size_t(index)].frames.empty(); }
 };
 

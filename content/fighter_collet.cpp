@@ -420,7 +420,7 @@ FighterSpec MakeCollet() {
 
   // Guard cancel: a quick turning cut.
   Pose gc1 = gs;
-  gc1.armF = Ang(-90, -120), gc1.weapon = -100, gc1.torso = 4;
+  gc1.armF = Ang(-90, -120), gc1.weapon = -100, gc1.torso = 4, gc1.guard = 0;
   int gcWind = f.Cell("counter wind", gc1);
   Pose gc2 = sb2;
   gc2.torso = 20, gc2.hitReach = 2;
@@ -509,7 +509,7 @@ FighterSpec MakeCollet() {
     f.Anim(43, "electrified down", k);
   }
   f.Anim(45, "knocked out down", {K(lying, 8).Exp(), K(lying, 2000)});
-  f.Anim(16, "guard cancel", {K(gcWind, 3).Inv(), K(gcCut, 5).Hit(8, 2, 2, 4).Inv().Snd(3), K(gcCut, 3), K(stB3, 10)});
+  f.Anim(16, "guard cancel", {K(gcWind, 3).Inv(), K(gcCut, 8).Hit(8, 2, 2, 4).Inv().Snd(3), K(stB3, 10)});
 
   f.Anim(17, "standing A", {K(stA1, 3).Cmd(), K(stA2, 3).Hit(5, 1, 3).Cmd().Snd(3), K(stA3, 6).Cmd()});
   f.Anim(18, "standing B", {K(stB1, 5).Cmd(), K(stB2, 4).Hit(10, 1, 3, 3).Cmd().Snd(4), K(stB3, 12)});
@@ -524,7 +524,7 @@ FighterSpec MakeCollet() {
 
   // Rising slashes (cannot be guarded in the air).
   f.Anim(27, "rising slash", {K(rise0, 2).Inv(), K(rise1, 5).Move(3, -22).Exp().Hit(11, 2, 2, 3).Inv().Snd(4),
-                              K(rise2, 5).Move(1, -8).Exp(), K(rise3, 24).Move(0, 44).Exp()});
+                              K(jumpPeak, 5).Move(1, -8).Exp(), K(rise3, 24).Move(0, 44).Exp()});
   f.Anim(29, "rising slash double", {K(rise0, 3).Inv(), K(rise1, 4).Move(2, -16).Exp().Hit(7, 3, 3).Inv().Snd(4),
                                      K(rise2, 4).Move(2, -16).Exp().Hit(8, 2, 2).Snd(4), K(jumpPeak, 5).Move(0, -6).Exp(),
                                      K(rise3, 26).Move(0, 52).Exp()});
@@ -541,9 +541,10 @@ FighterSpec MakeCollet() {
   // Supers: frame 0 is held through the cut-in and frame 1 is skipped.
   f.Anim(35, "resonance storm", {K(superStart, 1), K(superStart, 1), K(superAim, 6).Snd(11), K(49, 36), K(superEnd, 16)}, false);
   {
-    std::vector<Key> k{K(superStart, 1), K(superStart, 1), K(52, 3).Move(14).Exp().Snd(10), K(53, 3).Move(14).Exp()};
+    std::vector<Key> k{K(superStart, 1), K(superStart, 1), K(52, 3).Move(14).Exp().Hit(3, 1, 3).Snd(10),
+                       K(53, 3).Move(14).Exp().Hit(3, 1, 3)};
     for (int i = 0; i < 8; ++i) k.push_back(K(flurry[size_t(i % 4)], 3).Move(2).Exp().Hit(5, 1, 3).Snd(i % 2 ? 3 : 4));
-    Append(k, {K(rise0, 2), K(rise1, 5).Move(3, -26).Exp().Hit(14, 4, 4, 4).Snd(2), K(rise2, 5).Move(1, -8).Exp(),
+    Append(k, {K(rise0, 2), K(rise1, 5).Move(3, -26).Exp().Hit(14, 4, 4, 4).Snd(2), K(jumpPeak, 5).Move(1, -8).Exp(),
                K(rise3, 26).Move(0, 48).Exp()});
     f.Anim(36, "resonance dance", k, false);
   }

@@ -99,7 +99,7 @@ FighterSpec Nothfeir() {
   f.Anim(29, "dark burst", {K(wind, 8), K(burstA, 1), K(recover, 20)});
   f.Anim(30, "dark burst wide", {K(wind, 8), K(burstB, 1), K(recover, 20)});
   f.Anim(31, "falling stones", {K(wind, 10), K(rocks, 6), K(recover, 18)});
-  f.Anim(35, "end of all", SuperKeys(wind, {K(wind, 6), K(seize, 8).Move(16).Exp().Hit(6, 1, 3).Snd(2), K(recover, 16)}));
+  f.Super(35, "end of all", wind, {K(wind, 6), K(seize, 8).Move(16).Exp().Hit(6, 1, 3).Snd(2), K(recover, 16)});
   {
     std::vector<Key> kk;
     for (int i = 0; i < 6; ++i) kk.push_back(K(i % 2 ? b2 : b1, 4).Hit(5, 1, 3).Snd(i % 2 ? 4 : 3));
@@ -159,9 +159,9 @@ FighterSpec Joe() {
   f.Anim(28, "burning uppercut", RisingKeys(low, up2, fall, 13, 30));
   f.Anim(31, "shoulder charge", {K(k.dash, 5), K(charge, 14).Move(42).Exp().Hit(10, 2, 2).Snd(10), K(k.stand, 12)});
   f.Anim(34, "dive punch", DiveKeys(k.jumpPeak, dive, 9, 40));
-  f.Anim(35, "grab", SuperKeys(k.dash, {K(k.dash, 6).Move(10).Exp(), K(grab, 8).Move(8).Exp().Hit(5, 7, 7).Snd(1), K(k.stand, 14)}));
+  f.Super(35, "grab", k.dash, {K(k.dash, 6).Move(10).Exp(), K(grab, 8).Move(8).Exp().Hit(5, 7, 7).Snd(1), K(k.stand, 14)});
   {
-    std::vector<Key> kk{K(p1, 1)};
+    std::vector<Key> kk{K(p1, 1).Hit(4, 1, 3)};
     for (int i = 0; i < 7; ++i) kk.push_back(K(i % 2 ? p2 : p1, 4).Exp().Hit(4, 1, 3).Snd(i % 2 ? 4 : 3));
     kk.push_back(K(up2, 6).Move(2, -20).Exp().Hit(12, 4, 4).Snd(2));
     kk.push_back(K(fall, 24).Move(0, 44).Exp());
@@ -225,11 +225,11 @@ FighterSpec Gyril() {
     std::vector<Key> kk{K(k.dash, 6).Move(12).Exp()};
     for (int i = 0; i < 4; ++i) kk.push_back(K(i % 2 ? c47 : c46, 5).Exp().Hit(6, 1, 3).Snd(2));
     kk.push_back(K(rec, 16));
-    f.Anim(35, "crazy claw", SuperKeys(wind, kk));
+    f.Super(35, "crazy claw", wind, kk);
     std::vector<Key> fr{K(k.dash, 4).Move(10).Exp()};
     for (int i = 0; i < 10; ++i) fr.push_back(K(i % 2 ? f2 : f1, 2).Exp().Hit(3, 1, 3).Snd(i % 2 ? 4 : 3));
     fr.push_back(K(rec, 16));
-    f.Anim(36, "frenzy", SuperKeys(wind, fr));
+    f.Super(36, "frenzy", wind, fr);
   }
   EffectCells(f, 10, 3, EffectLook{Hex(0xD0FFE0), Hex(0x20A040), 0}, 16, 16, -8);
   EffectCells(f, 13, 3, EffectLook{Hex(0xE0FFD0), Hex(0x40C020), 1}, 24, 18, -6);
@@ -290,7 +290,7 @@ FighterSpec Metchen() {
   std::vector<Key> su;
   for (int i = 0; i < 8; ++i) su.push_back(K(i % 2 ? sp : book, 3).Move(3).Exp().Hit(4, 1, 3).Snd(i % 2 ? 3 : 4));
   su.push_back(K(k.victory, 16));
-  f.Anim(35, "metchen magic", SuperKeys(fl, su));
+  f.Super(35, "metchen magic", fl, su);
   const std::string v = "ja+f5";
   f.voices = {V("EMPTY.wav", "", 80, 200, v, 0), V("me2.wav", "いたっ", 85, 220, v, 0.7f, 1.18f), V("me3.wav", "きゃうっ", 88, 220, v, 0.8f, 1.18f),
               V("me1.wav", "えいっ", 86, 230, v, 0.8f, 1.18f), V("me44.wav", "えへへ、めっちぇんのかち", 84, 190, v, 0.3f, 1.18f)};
@@ -346,11 +346,11 @@ FighterSpec Aldis() {
     std::vector<Key> sf{K(leap, 20).Move(10, -60).Exp()};
     for (int i = 0; i < 5; ++i) sf.push_back(K(i % 2 ? plunge : sp, 3).Move(4, 14).Exp().Hit(6, 1, 3).Snd(i % 2 ? 3 : 4));
     sf.push_back(K(plunge, 20).Move(0, 60).Exp().Hit(10, 4, 4).Snd(2));
-    f.Anim(35, "star fall", SuperKeys(k.victory, sf));
+    f.Super(35, "star fall", k.victory, sf);
     std::vector<Key> ss;
     for (int i = 0; i < 8; ++i) ss.push_back(K(i % 2 ? sp : rh, 3).Move(2).Exp().Hit(4, 1, 3).Snd(i % 2 ? 3 : 4));
     ss.push_back(K(k.stand, 14));
-    f.Anim(36, "spear storm", SuperKeys(k.victory, ss));
+    f.Super(36, "spear storm", k.victory, ss);
   }
   const std::string v = "ja";
   f.voices = {V("EMPTY.wav", "", 35, 160, v, 0), V("6.wav", "ぐっ", 34, 170, v, 0.7f), V("3.wav", "ぬおおっ", 32, 160, v, 0.9f),
@@ -405,7 +405,7 @@ FighterSpec Reia() {
   f.Anim(27, "drain light", ThrowKeys(wind, twelve, k.stand));
   f.Anim(28, "mirror", ThrowKeys(wind, twelve, k.stand));
   f.Anim(29, "shine", ThrowKeys(wind, nine, k.stand));
-  f.Anim(35, "mirage", SuperKeys(wind, {K(wind, 10), K(rain, 1), K(k.victory, 40)}));
+  f.Super(35, "mirage", wind, {K(wind, 10), K(rain, 1), K(k.victory, 40)});
   EffectLook blue{Hex(0xE0F0FF), Hex(0x3060E0), 2};
   for (int i = 0; i < 4; ++i) EffectCells(f, 10 + i, 1, blue, 12, 18, -14);
   EffectCells(f, 14, 3, EffectLook{Hex(0xF0F8FF), Hex(0x4080FF), 0}, 16, 18, -8);
@@ -498,7 +498,7 @@ FighterSpec Faulona() {
     std::vector<Key> su{K(wind, 1), K(s43, 4).Hit(5, 1, 3).Snd(2)};
     for (int i = 0; i < 5; ++i) su.push_back(K(i % 2 ? s43 : s44, 4).Hit(5, 1, 3).Snd(2));
     su.push_back(K(k.stand, 16));
-    f.Anim(35, "sky strike", SuperKeys(wind, su));
+    f.Super(35, "sky strike", wind, su);
   }
   const std::string v = "ja+f3";
   f.voices = {V("EMPTY.wav", "", 50, 170, v, 0), V("KUFU.wav", "くふっ", 48, 200, v, 0.7f, 1.05f), V("NNNN.wav", "んんんっ", 48, 180, v, 0.8f, 1.05f),
@@ -554,8 +554,8 @@ FighterSpec Ice() {
   f.Anim(30, "heaven's gate near", ThrowKeys(wind, twelve, k.stand));
   f.Anim(31, "freezing sprite", ThrowKeys(wind, thirtyFive, k.stand));
   f.Anim(32, "freezing sprite 2", ThrowKeys(wind, thirtyFive, k.stand));
-  f.Anim(35, "ice sheet", SuperKeys(wind, {K(wind, 6), K(seven, 1), K(wind, 10), K(thirtySix, 1), K(k.victory, 30)}));
-  f.Anim(36, "heaven's gate storm", SuperKeys(wind, {K(wind, 6), K(ten, 1), K(wind, 8), K(twelve, 1), K(k.victory, 30)}));
+  f.Super(35, "ice sheet", wind, {K(wind, 6), K(seven, 1), K(wind, 10), K(thirtySix, 1), K(k.victory, 30)});
+  f.Super(36, "heaven's gate storm", wind, {K(wind, 6), K(ten, 1), K(wind, 8), K(twelve, 1), K(k.victory, 30)});
   EffectLook ice{Hex(0xF0FFFF), Hex(0x50B0F0), 4};
   EffectCells(f, 20, 2, EffectLook{Hex(0xF0FFFF), Hex(0x60C0F0), 6}, 24, 16, 10);
   EffectCells(f, 22, 2, EffectLook{Hex(0xFFFFFF), Hex(0x80D0FF), 7}, 24, 14, -26, false);
@@ -633,7 +633,7 @@ FighterSpec Dhast() {
     su.push_back(K(c44, 5).Exp().Hit(10, 1, 3).Snd(2));
     su.push_back(K(c45, 6).Exp().Hit(14, 4, 4).Snd(2));
     su.push_back(K(k.stand, 18));
-    f.Anim(35, "judgement", SuperKeys(wind, su));
+    f.Super(35, "judgement", wind, su);
   }
   EffectCells(f, 10, 3, EffectLook{Hex(0xFFC0D0), Hex(0x801030), 1}, 26, 20, 4);
   EffectCells(f, 13, 3, EffectLook{Hex(0xFFD0E0), Hex(0x902040), 0}, 18, 20, -8);
@@ -690,11 +690,11 @@ FighterSpec Oldcollet() {
   std::vector<Key> su;
   for (int i = 0; i < 8; ++i) su.push_back(K(i % 2 ? c2 : c1, 3).Move(3).Exp().Hit(5, 1, 3).Snd(i % 2 ? 3 : 4));
   Append(su, {K(rh, 6).Move(2, -20).Exp().Hit(12, 4, 4).Snd(2), K(k.jumpFall, 30).Move(0, 44).Exp()});
-  f.Anim(35, "old dance", SuperKeys(wind, su));
+  f.Super(35, "old dance", wind, su);
   std::vector<Key> su2;
   for (int i = 0; i < 6; ++i) su2.push_back(K(i % 2 ? c2 : airCast, 3).Move(3, 4).Exp().Hit(5, 1, 3).Snd(i % 2 ? 3 : 4));
   Append(su2, Ballistic({{k.jumpFall, 40}}, air));
-  f.Anim(36, "old dive", SuperKeys(k.jumpPeak, su2));
+  f.Super(36, "old dive", k.jumpPeak, su2);
   EffectCells(f, 10, 3, EffectLook{Hex(0xFFE0F0), Hex(0xE04090), 1}, 24, 18, -8);
   EffectCells(f, 13, 3, EffectLook{Hex(0xFFF0F8), Hex(0xC050E0), 0}, 16, 16, -4);
   EffectAnim(f, 6, "echo", 10, 3, 60, 3, 0, 8, 1, 3);

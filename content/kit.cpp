@@ -183,6 +183,11 @@ Kit MakeKit(FighterSpec& f, const KitStyle& s, const std::map<std::string, int>&
     t.weapon = t.torso + 160, t.noBody = true;
     (i == 0 ? k.roll0 : k.roll1) = reg("roll" + std::to_string(i), t);
   }
+  // The guard cancel's cut has a picture of its own: cells of the normal attacks may be chain
+  // cells, which no other animation should show.
+  Pose counter = sb;
+  counter.hitReach += 2;
+  k.counter = reg("counter", counter);
   Pose tg = jp;
   tg.torso = 20, tg.legF = Ang(40, 30), tg.footF = 999, tg.legB = Ang(100, 10), tg.hairSwing = -40;
   k.tagDive = reg("tagDive", tg);
@@ -261,7 +266,7 @@ void KitAnims(FighterSpec& f, const Kit& k, const KitAnimOptions& opt) {
   Append(el, {K(k.lying, 10), K(k.getUp, 8), K(k.crouch, 6)});
   f.Anim(43, "electrified down", el);
   f.Anim(45, "knocked out down", {K(k.lying, 8).Exp(), K(k.lying, 2000)});
-  f.Anim(16, "guard cancel", {K(k.stB1, 3).Inv(), K(k.stB, 5).Hit(8, 2, 2, 4).Inv().Snd(3), K(k.stB, 3), K(k.stand, 10)});
+  f.Anim(16, "guard cancel", {K(k.crouch, 3).Inv(), K(k.counter, 8).Hit(8, 2, 2, 4).Inv().Snd(3), K(k.stand, 10)});
   // Standing A: stretched to the frame count a voice cue needs.
   std::vector<Key> sa{K(k.stA1, 3).Cmd(), K(k.stA, 3).Hit(5, 1, 3).Cmd().Snd(3), K(k.stA1, 6).Cmd()};
   if (opt.standAFrames > 0) {
@@ -314,12 +319,6 @@ std::vector<Key> RushKeys(int wind, const std::vector<int>& strike, int recover,
 
 std::vector<Key> DiveKeys(int wind, int dive, int damage, int forward) {
   return {K(wind, 4).Move(0, -3).Exp(), K(dive, 34).Move(forward, 136).Exp().Hit(damage, 2, 2).Snd(10)};
-}
-
-std::vector<Key> SuperKeys(int start, const std::vector<Key>& rest) {
-  std::vector<Key> k{K(start, 1), K(start, 1)};
-  Append(k, rest);
-  return k;
 }
 
 void EffectCells(FighterSpec& f, int first, int frames, const EffectLook& look, int size, int ax, int ay, bool attack) {

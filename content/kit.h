@@ -26,7 +26,7 @@ struct Kit {
   int hit = 0, hitHard = 0, airBack = 0, airSpin = 0, lying = 0, getUp = 0, burnAir = 0, burnLie = 0;
   int shockA = 0, shockB = 0, shockLieA = 0, shockLieB = 0;
   int stA1 = 0, stA = 0, stB1 = 0, stB = 0, crA = 0, crB1 = 0, crB = 0, fA1 = 0, fA = 0, fA2 = 0, fB1 = 0, fB = 0, fB2 = 0;
-  int jA = 0, jB = 0, victory = 0, dash = 0, roll0 = 0, roll1 = 0, tagDive = 0;
+  int jA = 0, jB = 0, victory = 0, dash = 0, roll0 = 0, roll1 = 0, tagDive = 0, counter = 0;
   // Generic poses for specials (not registered: specials copy and pin them).
   Pose castWind, cast, riseLow, riseHigh, rush, dive, superPose, flurry1, flurry2, grab, float_, spin;
 };
@@ -46,8 +46,6 @@ std::vector<Key> ThrowKeys(int wind, int release, int recover, int releaseTicks 
 std::vector<Key> RisingKeys(int low, int up, int fall, int damage, int height);
 std::vector<Key> RushKeys(int wind, const std::vector<int>& strike, int recover, int distance, int damage);
 std::vector<Key> DiveKeys(int wind, int dive, int damage, int forward);
-// A super: frame 0 held during the cut-in, frame 1 its copy, then the given keys.
-std::vector<Key> SuperKeys(int start, const std::vector<Key>& rest);
 
 // Effects of stand-in sheets.
 struct EffectLook {

@@ -140,16 +140,16 @@ void BuildCharasel(const std::vector<FighterSpec>& roster, Output& out) {
   MotionData data;
   SheetPacker sheet(1, 400);
   auto put = [&](int cell, const Img& img, const char* name) {
-    sheet.Add(cell, Centre(img), true);
+    sheet.Add(cell, Centre(img));
     data.cells[size_t(cell)].name = name;
   };
   put(1, Logo(), "title");
   put(0, Words(words::kTitleSub, 14, Hex(0xFFFFFF), Hex(0xA8D0FF)), "title subtitle");
   for (int i = 0; i < 8; ++i) put(45 + i, Sparkle(i), "sparkle");
   // Main menu, at most ten pixels tall each.
-  put(53, Words(words::kMenuStart, 10, Hex(0xFFFFFF), Hex(0xFFE0A0)), "menu start");
-  put(57, Words(words::kMenuStory, 10, Hex(0xFFFFFF), Hex(0xFFE0A0)), "menu story");
-  put(54, Words(words::kMenuOptions, 10, Hex(0xFFFFFF), Hex(0xFFE0A0)), "menu options");
+  put(53, Words(words::kMenuStart, 9, Hex(0xFFFFFF), Hex(0xFFE0A0)), "menu start");
+  put(57, Words(words::kMenuStory, 9, Hex(0xFFFFFF), Hex(0xFFE0A0)), "menu story");
+  put(54, Words(words::kMenuOptions, 9, Hex(0xFFFFFF), Hex(0xFFE0A0)), "menu options");
   put(55, Words(words::kOpponentHeading, 13, Hex(0xFFF0A0), Hex(0xF0A030)), "opponent heading");
   put(56, Words(words::kEffectsHeading, 13, Hex(0xFFF0A0), Hex(0xF0A030)), "effects heading");
   put(41, Words(words::kVsComputer, 10, Hex(0xFFFFFF), Hex(0xC0E0FF), 60), "versus computer");

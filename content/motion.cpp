@@ -79,9 +79,14 @@ std::vector<FrameRec> BuildFrames(const std::vector<Key>& keys, bool leadIn) {
   std::vector<FrameRec> out;
   if (keys.empty()) return out;
   if (leadIn) {
+    // The same picture with the same effect on a hit, but no movement and no sound.
     FrameRec f;
     f.cell = keys[0].cell;
     f.duration = 0;
+    f.damage = keys[0].damage;
+    f.push = keys[0].push;
+    f.ground = keys[0].ground;
+    f.air = keys[0].air;
     f.command = keys[0].command ? 1 : 0;
     f.invincible = keys[0].invincible ? 1 : 0;
     out.push_back(f);

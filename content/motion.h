@@ -71,8 +71,8 @@ struct Key {
 };
 
 // Turns keys into frames: an expanded key becomes one frame per tick with its movement spread
-// evenly; otherwise one frame lasting `ticks`. With leadIn, a one-tick copy of the first key's
-// picture (no movement, no sound) comes first: a freshly entered animation skips its frame 0.
+// evenly; otherwise one frame lasting `ticks`. With leadIn, a one-tick copy of the first key
+// (without its movement and sound) comes first: a freshly entered animation skips its frame 0.
 std::vector<FrameRec> BuildFrames(const std::vector<Key>& keys, bool leadIn);
 
 // Cell pictures packed into sheets. Every variant (for example a body sheet and its alternate

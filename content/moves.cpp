@@ -27,10 +27,10 @@ int TotalDy(const std::vector<Key>& keys) {
   return s;
 }
 
-std::vector<Key> Cycle(const std::vector<int>& cells, int ticks, int repeat, int dxPerRound, bool expand, bool command) {
+std::vector<Key> Cycle(const std::vector<int>& cells, int ticks, int repeat, int dxTotal, bool expand, bool command) {
   std::vector<Key> out;
   int n = int(cells.size());
-  int done = 0, total = dxPerRound * repeat, count = n * repeat, i = 0;
+  int done = 0, total = dxTotal, count = n * repeat, i = 0;
   for (int r = 0; r < repeat; ++r)
     for (int c : cells) {
       int target = (total * (i + 1)) / count;

@@ -27,8 +27,8 @@ struct ArcSpec {
 std::vector<Key> Ballistic(const std::vector<Phase>& phases, const ArcSpec& arc);
 // The cumulative vertical movement of keys.
 int TotalDy(const std::vector<Key>& keys);
-// Keys cycling through cells, `ticks` each, for `repeat` rounds, with movement per round.
-std::vector<Key> Cycle(const std::vector<int>& cells, int ticks, int repeat, int dxPerRound, bool expand, bool command);
+// Keys cycling through cells, `ticks` each, for `repeat` rounds, moving dxTotal in all.
+std::vector<Key> Cycle(const std::vector<int>& cells, int ticks, int repeat, int dxTotal, bool expand, bool command);
 // Appends keys.
 inline void Append(std::vector<Key>& to, const std::vector<Key>& more) { to.insert(to.end(), more.begin(), more.end()); }
 
