@@ -529,8 +529,8 @@ FighterSpec MakeCollet() {
                                      K(rise2, 4).Move(2, -16).Exp().Hit(8, 2, 2).Snd(4), K(jumpPeak, 5).Move(0, -6).Exp(),
                                      K(rise3, 26).Move(0, 52).Exp()});
   // The resonance blades: the release picture is shown for one tick (one blade).
-  f.Anim(32, "resonance blade", {K(proW1, 5), K(proW2, 4), K(38, 1), K(proF, 15).Move(2).Exp()});
-  f.Anim(28, "twin resonance", {K(proW1, 6), K(proW2, 5), K(47, 1), K(proF, 17).Move(2).Exp()});
+  f.Anim(32, "resonance blade", {K(proW1, 5), K(proW2, 4).Snd(4), K(38, 1).Snd(8), K(proF, 15).Move(2).Exp()});
+  f.Anim(28, "twin resonance", {K(proW1, 6), K(proW2, 5).Snd(4), K(47, 1).Snd(8), K(proF, 17).Move(2).Exp()});
   // Dash sting: a sliding thrust that strikes on each stride.
   f.Anim(30, "dash sting", {K(slideW, 4), K(52, 4).Move(10).Exp().Hit(4, 1, 3).Snd(10), K(53, 4).Move(10).Exp().Hit(4, 1, 3),
                             K(52, 4).Move(9).Exp().Hit(4, 1, 3), K(53, 4).Move(8).Exp().Hit(6, 2, 2).Snd(4), K(slideEnd, 12).Move(2).Exp()});
@@ -539,7 +539,7 @@ FighterSpec MakeCollet() {
   f.Anim(33, "dive", {K(diveW, 4).Move(0, -3).Exp(), K(dive, 34).Move(56, 136).Exp().Hit(9, 2, 2).Snd(10)});
   f.Anim(34, "steep dive", {K(diveW, 3).Move(0, -2).Exp(), K(dive, 30).Move(30, 136).Exp().Hit(8, 2, 2).Snd(10)});
   // Supers: frame 0 is held through the cut-in and frame 1 is skipped.
-  f.Anim(35, "resonance storm", {K(superStart, 1), K(superStart, 1), K(superAim, 6).Snd(11), K(49, 36), K(superEnd, 16)}, false);
+  f.Anim(35, "resonance storm", {K(superStart, 1), K(superStart, 1), K(superAim, 6).Snd(11), K(49, 36).Snd(8), K(superEnd, 16)}, false);
   {
     std::vector<Key> k{K(superStart, 1), K(superStart, 1), K(52, 3).Move(14).Exp().Hit(3, 1, 3).Snd(10),
                        K(53, 3).Move(14).Exp().Hit(3, 1, 3)};

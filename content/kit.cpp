@@ -301,7 +301,7 @@ void KitAnims(FighterSpec& f, const Kit& k, const KitAnimOptions& opt) {
 }
 
 std::vector<Key> ThrowKeys(int wind, int release, int recover, int releaseTicks) {
-  return {K(wind, 8), K(release, releaseTicks), K(recover, 14).Move(2).Exp()};
+  return {K(wind, 8), K(release, releaseTicks).Snd(8), K(recover, 14).Move(2).Exp()};
 }
 
 std::vector<Key> RisingKeys(int low, int up, int fall, int damage, int height) {
