@@ -228,7 +228,7 @@ void BustPainter::Eyes() {
     Fill(img_, One(sc), Hex(0xFAF6F4));
     // Iris (clipped to the white by drawing it inside and re-drawing the lids).
     Col irisTop = ShadeTone(d_.eye, -0.7f), irisBot = ShadeTone(d_.eye, 0.35f);
-    float ix = c.x + (opt_.flipGaze ? -w * 0.08f : w * 0.1f), iw = w * (near ? 0.3f : 0.36f), ih = h * 0.52f;
+    float ix = c.x + w * 0.1f, iw = w * (near ? 0.3f : 0.36f), ih = h * 0.52f;
     Pt ic = T(ix, c.y + h * 0.05f);
     Coverage irisCov = Rasterize(One(EllipseC(ic, iw * s_, ih * s_)), img_.w, img_.h);
     Coverage whiteCov = Rasterize(One(sc), img_.w, img_.h);

@@ -37,7 +37,6 @@ struct BustDesc {
 struct BustOptions {
   float scale = 1.0f;        // 1 = the 160 × 230 portrait
   int eyeState = 0;
-  bool flipGaze = false;
   bool hardEdge = true;      // black-keyed result: hard alpha and a dark outline
 };
 

@@ -92,7 +92,6 @@ struct FighterSpec {
   // A super move: frame 0 is held during the cut-in and frame 1, which the game skips, is its
   // copy; then the given keys.
   void Super(int index, const std::string& name, int startCell, const std::vector<Key>& rest);
-  bool HasAnim(int index) const { return !body.anims[size_t(index)].frames.empty(); }
 };
 
 // Every fighter of the roster, in asset order (COLLET, NOTHFEIR, ..., Oldcollet).
@@ -106,8 +105,5 @@ Img QuotePicture(const char* sjis);
 
 // Writes all the files of one fighter.
 void BuildFighter(const FighterSpec& f, Output& out);
-
-// The shared parts of fighters made from the common move set (the stand-ins).
-struct StandInPlan;
 
 }  // namespace content

@@ -44,6 +44,7 @@ FigureModel ColletModel() {
   p.base[kLegs] = Hex(0x30304C);
   p.base[kEye] = Hex(0x2848A8);
   p.base[kCloth3] = Hex(0x2E62D0);
+  p.base[kGlow] = Hex(0x80E8FF);
   // Alternate colours: crimson jacket, charcoal skirt, copper hair, gold bow.
   m.palette2 = p;
   Palette& q = m.palette2;
@@ -55,6 +56,7 @@ FigureModel ColletModel() {
   q.base[kLegs] = Hex(0x402838);
   q.base[kEye] = Hex(0x6A3A98);
   q.base[kCloth3] = q.base[kCloth1];
+  q.base[kGlow] = Hex(0xFFD880);
   return m;
 }
 
@@ -336,7 +338,7 @@ FighterSpec MakeCollet() {
 
   // ---- specials ----
   Pose r0 = cr;
-  r0.hipY = -11, r0.armF = Ang(20, 40), r0.weapon = 35, r0.torso = 28, r0.effectGlow = 1;
+  r0.hipY = -11, r0.armF = Ang(20, 40), r0.weapon = 35, r0.torso = 28, r0.weaponGlow = true;
   int rise0 = f.Cell("rising slash crouch", r0);
   Pose r1 = st;
   r1.hipY = -25, r1.torso = -4, r1.legF = Ang(70, 10), r1.legB = Ang(-5, 0), r1.footB = 999;
@@ -351,7 +353,7 @@ FighterSpec MakeCollet() {
   int rise3 = f.Cell("rising slash descent", r3);
 
   Pose pw1 = st;
-  pw1.torso = -6, pw1.hipX = -2, pw1.armF = Ang(-110, -140), pw1.weapon = -130, pw1.armB = Reach(7, 3), pw1.effectGlow = 1;
+  pw1.torso = -6, pw1.hipX = -2, pw1.armF = Ang(-110, -140), pw1.weapon = -130, pw1.armB = Reach(7, 3), pw1.weaponGlow = true;
   int proW1 = f.Cell("resonance wind-up", pw1);
   Pose pw2 = pw1;
   pw2.armF = Ang(-170, 170), pw2.weapon = 175, pw2.torso = 0;
@@ -393,7 +395,7 @@ FighterSpec MakeCollet() {
 
   // ---- supers ----
   Pose su0 = st;
-  su0.torso = 0, su0.head = -10, su0.armF = Ang(175, 178), su0.weapon = 180, su0.armB = Ang(-20, 10), su0.effectGlow = 1;
+  su0.torso = 0, su0.head = -10, su0.armF = Ang(175, 178), su0.weapon = 180, su0.armB = Ang(-20, 10), su0.weaponGlow = true;
   su0.hairSwing = -20, su0.skirtFlare = 2;
   int superStart = f.Cell("super pose", su0);
   Pose su1 = st;

@@ -185,6 +185,27 @@ class Painter {
       }
   }
 
+  // Turns the outline pixels around one group into a bright rim.
+  void GlowAround(uint8_t g) {
+    std::vector<uint8_t> mat = r.mat;
+    for (int y = 0; y < r.h; ++y)
+      for (int x = 0; x < r.w; ++x) {
+        size_t k = size_t(y) * r.w + x;
+        if (depth[k] != 0 || !mat[k]) continue;  // only the outline added around the figure
+        const int nx[4] = {1, -1, 0, 0}, ny[4] = {0, 0, 1, -1};
+        for (int i = 0; i < 4; ++i) {
+          int X = x + nx[i], Y = y + ny[i];
+          if (X < 0 || Y < 0 || X >= r.w || Y >= r.h) continue;
+          size_t q = size_t(Y) * r.w + X;
+          if (depth[q] && group[q] == g) {
+            r.mat[k] = kGlow;
+            r.tone[k] = 3;
+            break;
+          }
+        }
+      }
+  }
+
   void Pixel(Pt m, uint8_t mat, uint8_t tone) {
     int x = int(std::floor(m.x + kOriginX)), y = int(std::floor(m.y + kOriginY));
     if (x < 0 || y < 0 || x >= r.w || y >= r.h) return;
@@ -545,6 +566,7 @@ FigureRaster RenderFigure(const FigureModel& model, const Pose& p) {
   if (p.face >= 1) painter.Pixel(s.headC + u * (b.headRx * 0.68f) + v * (b.headRy * 0.62f), kSkin, 0);
 
   painter.Finish();
+  if (p.weaponGlow) painter.GlowAround(kGWeapon);
   painter.r.look = p.look;
   return painter.r;
 }

@@ -33,6 +33,7 @@ enum Mat : uint8_t {
   kLegs,     // tights, trousers below the skirt
   kEye,
   kCloth3,   // a second costume colour (cape, coat lining)
+  kGlow,     // the light around a charged weapon
   kMatCount
 };
 constexpr int kTones = 5;
@@ -74,7 +75,7 @@ struct Pose {
   int guard = 0;             // 1 standing guard, 2 crouching guard, 3 air guard
   Look look = Look::Normal;
   bool noBody = false;       // no body box (rolls, intangible frames of a special)
-  float effectGlow = 0;      // a glow around the weapon (specials)
+  bool weaponGlow = false;   // a bright rim around the weapon (a charged special)
 };
 
 // Hair styles and costume switches of a body description.

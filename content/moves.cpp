@@ -21,12 +21,6 @@ std::vector<Key> Ballistic(const std::vector<Phase>& phases, const ArcSpec& arc)
   return out;
 }
 
-int TotalDy(const std::vector<Key>& keys) {
-  int s = 0;
-  for (const Key& k : keys) s += k.dy;
-  return s;
-}
-
 std::vector<Key> Cycle(const std::vector<int>& cells, int ticks, int repeat, int dxTotal, bool expand, bool command) {
   std::vector<Key> out;
   int n = int(cells.size());

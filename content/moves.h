@@ -25,8 +25,6 @@ struct ArcSpec {
 
 // One key per tick along a ballistic arc; the phases choose the picture shown at each tick.
 std::vector<Key> Ballistic(const std::vector<Phase>& phases, const ArcSpec& arc);
-// The cumulative vertical movement of keys.
-int TotalDy(const std::vector<Key>& keys);
 // Keys cycling through cells, `ticks` each, for `repeat` rounds, moving dxTotal in all.
 std::vector<Key> Cycle(const std::vector<int>& cells, int ticks, int repeat, int dxTotal, bool expand, bool command);
 // Appends keys.

@@ -76,22 +76,6 @@ Contour SmoothClosed(const std::vector<Pt>& p, int steps) {
   return c;
 }
 
-void QuadTo(Contour& c, Pt ctrl, Pt end, int steps) {
-  Pt s = c.empty() ? ctrl : c.back();
-  for (int i = 1; i <= steps; ++i) {
-    float t = float(i) / steps, u = 1 - t;
-    c.push_back(s * (u * u) + ctrl * (2 * u * t) + end * (t * t));
-  }
-}
-
-void CubicTo(Contour& c, Pt c1, Pt c2, Pt end, int steps) {
-  Pt s = c.empty() ? c1 : c.back();
-  for (int i = 1; i <= steps; ++i) {
-    float t = float(i) / steps, u = 1 - t;
-    c.push_back(s * (u * u * u) + c1 * (3 * u * u * t) + c2 * (3 * u * t * t) + end * (t * t * t));
-  }
-}
-
 Contour Transformed(const Contour& c, const std::function<Pt(Pt)>& f) {
   Contour out;
   out.reserve(c.size());

@@ -57,9 +57,6 @@ Contour RectC(float x, float y, float w, float h);
 Contour RoundRectC(float x, float y, float w, float h, float r);
 // Smooth closed curve through the given points (Catmull-Rom).
 Contour SmoothClosed(const std::vector<Pt>& pts, int stepsPerSpan = 6);
-// Quadratic and cubic Bézier segments appended to a contour (start point = contour's last point).
-void QuadTo(Contour& c, Pt ctrl, Pt end, int steps = 8);
-void CubicTo(Contour& c, Pt c1, Pt c2, Pt end, int steps = 10);
 // Transforms every point.
 Contour Transformed(const Contour& c, const std::function<Pt(Pt)>& f);
 // A thick polyline as a closed contour (a ribbon), width varying from w0 to w1.
