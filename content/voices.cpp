@@ -12,7 +12,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 
 #include "content/assets.h"
 #include "content/audio.h"
@@ -23,20 +22,23 @@ namespace content {
 
 namespace {
 
-std::string TempDirectory() {
-  static std::mutex m;
-  static std::string dir;
-  std::lock_guard<std::mutex> lock(m);
-  if (dir.empty()) {
+// A private directory for espeak-ng's output files, removed with its contents when done.
+class TempDirectory {
+ public:
+  TempDirectory() {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/tarnel-voices-XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     if (!mkdtemp(buf.data())) throw std::runtime_error("cannot create a temporary directory for the voices");
-    dir = buf.data();
+    path_ = buf.data();
   }
-  return dir;
-}
+  ~TempDirectory() { rmdir(path_.c_str()); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 // Runs espeak-ng into a file; false when it cannot be run.
 bool Speak(const VoiceLine& line, const std::string& wavPath) {
@@ -145,13 +147,13 @@ Wave Shape(Wave w, const VoiceLine& line) {
 }  // namespace
 
 void BuildVoices(const FighterSpec& f, Output& out) {
-  std::string tmp = TempDirectory();
+  TempDirectory tmp;
   for (const VoiceLine& line : f.voices) {
     Wave w;
     if (line.kana.empty()) {
       w.assign(size_t(Samples(0.05f)), 0.0f);
     } else {
-      std::string path = tmp + "/" + f.voiceDir + "-" + line.file;
+      std::string path = tmp.path() + "/" + line.file;
       std::vector<uint8_t> bytes;
       if (Speak(line, path)) {
         std::ifstream in(path, std::ios::binary);
