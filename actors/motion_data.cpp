@@ -1,7 +1,6 @@
 // Frame and hit data: the text readers, the 15 motion sets and the box lookup.
 #include "actors/motion_data.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -71,8 +70,26 @@ class LineReader {
   const char* end_;
 };
 
-bool ReadFile(const char* fileName, std::vector<uint8_t>& bytes) {
-  return fileName && plat::ReadWholeFile(fileName, bytes, kMaxDataFileBytes);
+enum class ReadResult { Missing, Partial, Complete };
+
+template <class Set>
+ReadResult ReadInto(const char* fileName, Set& set, bool (*parse)(const uint8_t*, size_t, Set&)) {
+  std::vector<uint8_t> bytes;
+  if (!fileName || !plat::ReadWholeFile(fileName, bytes, kMaxDataFileBytes)) return ReadResult::Missing;
+  return parse(bytes.data(), bytes.size(), set) ? ReadResult::Complete : ReadResult::Partial;
+}
+
+// Reads one file into a set, unless the same file went into an earlier set of this loading: then
+// a whole read is copied from there and a missing file stays missing.
+template <class Set>
+ReadResult ReadOrCopy(const std::string& fileName, Set& set, const Set* earlier, ReadResult earlierResult,
+                      bool (*parse)(const uint8_t*, size_t, Set&)) {
+  if (earlier && earlierResult == ReadResult::Missing) return ReadResult::Missing;
+  if (earlier && earlierResult == ReadResult::Complete) {
+    set = *earlier;
+    return ReadResult::Complete;
+  }
+  return ReadInto(fileName.c_str(), set, parse);
 }
 
 // A cell number outside the sheet ends the animation there.
@@ -129,17 +146,11 @@ bool ParseFrameData(const uint8_t* data, size_t size, AnimSet& set) {
 }
 
 int ReadHitFile(const char* fileName, HitSet& set) {
-  std::vector<uint8_t> bytes;
-  if (!ReadFile(fileName, bytes)) return -1;
-  ParseHitData(bytes.data(), bytes.size(), set);
-  return 1;
+  return ReadInto(fileName, set, ParseHitData) == ReadResult::Missing ? -1 : 1;
 }
 
 int ReadFrameFile(const char* fileName, AnimSet& set) {
-  std::vector<uint8_t> bytes;
-  if (!ReadFile(fileName, bytes)) return -1;
-  ParseFrameData(bytes.data(), bytes.size(), set);
-  return 1;
+  return ReadInto(fileName, set, ParseFrameData) == ReadResult::Missing ? -1 : 1;
 }
 
 void LoadMotionSets(int side1, int side2, int partner1, int partner2, int stage) {
@@ -162,13 +173,24 @@ void LoadMotionSets(int side1, int side2, int partner1, int partner2, int stage)
       {partner2, MotionPartner2},
       {partner2 + VariantEffects, MotionPartner2Effects},
   };
-  // The results are not looked at: a set whose file is missing keeps its old contents.
-  for (const Load& l : loads) {
+  // A set whose file is missing keeps its old contents. The same asset often fills several sets
+  // (the title loads COLLET for both sides and both partners): it is read once.
+  constexpr int kLoads = sizeof loads / sizeof loads[0];
+  ReadResult hitRead[kLoads], frameRead[kLoads];
+  for (int i = 0; i < kLoads; ++i) {
+    const Load& l = loads[i];
+    hitRead[i] = frameRead[i] = ReadResult::Missing;
     const char* base = AssetBaseName(l.asset);
     if (!base) continue;
-    std::string name = base;
-    ReadHitFile((name + ".HNT").c_str(), MotionSets[l.set].Hits);
-    ReadFrameFile((name + ".FRM").c_str(), MotionSets[l.set].Anims);
+    int first = 0;
+    while (loads[first].asset != l.asset) ++first;
+    const MotionSet* earlier = first < i ? &MotionSets[loads[first].set] : nullptr;
+    MotionSet& target = MotionSets[l.set];
+    const std::string name = base;
+    hitRead[i] = ReadOrCopy(name + ".HNT", target.Hits, earlier ? &earlier->Hits : nullptr, hitRead[first],
+                            ParseHitData);
+    frameRead[i] = ReadOrCopy(name + ".FRM", target.Anims, earlier ? &earlier->Anims : nullptr, frameRead[first],
+                              ParseFrameData);
   }
 }
 

@@ -306,4 +306,29 @@ TEST_F(MotionFiles, EachAssetGoesIntoItsSet) {
   for (int s = 0; s < kMotionSetCount; ++s) EXPECT_EQ(MotionSets[s].Hits.Reserved[0], expected[s]) << "set " << s;
 }
 
+TEST_F(MotionFiles, AnAssetInSeveralSetsFillsEachOfThemAlike) {
+  // JOE on both sides and as both partners: every one of his sets gets his data.
+  WriteMarked("JOE", 8);
+  WriteMarked("JOEEf", 10);
+  LoadMotionSets(AssetJoe, AssetJoe, AssetJoe, AssetJoe, StageAsset(1));
+  for (int s : {MotionSide1, MotionSide2, MotionPartner1, MotionPartner2}) {
+    EXPECT_EQ(MotionSets[s].Hits.Reserved[0], 8) << s;
+    EXPECT_EQ(MotionSets[s].Anims.Anims[0].Cell[0], 8) << s;
+  }
+  for (int s : {MotionSide1Effects, MotionSide2Effects, MotionPartner1Effects, MotionPartner2Effects})
+    EXPECT_EQ(MotionSets[s].Hits.Reserved[0], 10) << s;
+
+  // A file that ends early leaves each set's own older values after its end.
+  CellRecord r;
+  r.reserved = 3;
+  std::string text = fixtures::HitFileText({{0, r}});
+  content.Write("JOE.HNT", text.substr(0, text.size() / 2));
+  for (int s : {MotionSide1, MotionSide2}) MotionSets[s].Hits.Reserved[120] = 100 + s;
+  LoadMotionSets(AssetJoe, AssetJoe, AssetJoe, AssetJoe, StageAsset(1));
+  for (int s : {MotionSide1, MotionSide2}) {
+    EXPECT_EQ(MotionSets[s].Hits.Reserved[0], 3) << s;
+    EXPECT_EQ(MotionSets[s].Hits.Reserved[120], 100 + s) << s;
+  }
+}
+
 }  // namespace
