@@ -70,3 +70,27 @@ wait_exit() {
   wait "$1"
   RC=$?
 }
+
+# The whole factor the platform shows a window of logical size $1 × $2 at on this display: the
+# largest at which the 320 × 240 game picture takes at most three quarters of the screen, reduced
+# until the window fits.
+window_scale() {
+  local dims sw sh s
+  dims=$(xdpyinfo | awk '/dimensions:/ {print $2; exit}')
+  sw=${dims%x*} sh=${dims#*x}
+  s=$((sw * 3 / 4 / 320)); [ $((sh * 3 / 4 / 240)) -lt $s ] && s=$((sh * 3 / 4 / 240))
+  [ $s -lt 1 ] && s=1
+  while [ $s -gt 1 ] && { [ $(($1 * s)) -gt "$sw" ] || [ $(($2 * s)) -gt "$sh" ]; }; do s=$((s - 1)); done
+  echo $s
+}
+
+# Clicks button $5 (1 left, 2 middle, 3 right) at the logical point ($3, $4) of window $1 shown at
+# scale $2, moving the pointer there first.
+click_at() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove --sync $((X + $3 * $2 + $2 / 2)) $((Y + $4 * $2 + $2 / 2))
+  sleep 0.05
+  xdotool click "$5"
+  sleep 0.1
+}
