@@ -271,6 +271,15 @@ class SdlBackend : public Backend {
           case SDL_WINDOWEVENT_CLOSE: out.kind = EventKind::Close; return true;
           case SDL_WINDOWEVENT_FOCUS_GAINED: out.kind = EventKind::Activate; return true;
           case SDL_WINDOWEVENT_FOCUS_LOST: out.kind = EventKind::Deactivate; return true;
+          case SDL_WINDOWEVENT_EXPOSED:
+            // Uncovered parts of the window are drawn again from the last picture at once, so a
+            // program that presents only when something changes never shows a stale window.
+            if (renderer_ && texture_ && shown_) {
+              SDL_RenderClear(renderer_);
+              SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+              SDL_RenderPresent(renderer_);
+            }
+            return false;
           default: return false;
         }
       case SDL_KEYDOWN: {

@@ -69,6 +69,10 @@ struct TextColours {
 
 // True when the face's font file was found (without fonts, text draws nothing).
 bool FontAvailable(int face);
+// Draws the face (0 or 1) from this font file instead of the installed one; nullptr goes back to
+// the installed fonts. A file that cannot be opened leaves the face without a font. For tools and
+// tests.
+void UseFontFile(int face, const char* path);
 // Draws a zero-terminated Shift-JIS text whose cell box has its top-left corner at (x, y); with
 // an angle the box turns about that corner. Returns the advance in pixels along the baseline.
 int DrawText(Canvas& canvas, const FontSpec& font, int x, int y, const char* sjis, const TextColours& colours);

@@ -55,7 +55,7 @@ void DrawRectangle(Canvas& canvas, int left, int top, int right, int bottom, con
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   int w = pen.visible ? std::max(1, pen.width) : 0;
-  // A wide pen straddles the border; its inner edge is where a one-pixel pen would be.
+  // A wide pen is centred on the line a one-pixel pen would draw.
   int outL = left - (w - 1) / 2, outT = top - (w - 1) / 2;
   int outR = right + w / 2, outB = bottom + w / 2;
   int x0 = std::max(outL, canvas.clipLeft), x1 = std::min(outR, canvas.clipRight);

@@ -6,13 +6,16 @@
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <iconv.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 
 #include "platform/canvas.h"
-#include "platform/sjis.h"
 
 namespace plat {
 
@@ -56,12 +59,28 @@ class FontSystem {
       tried_[face] = true;
       if (!library_ && FT_Init_FreeType(&library_) != 0) library_ = nullptr;
       if (library_) {
-        const char* const* list = face == 0 ? kMinchoFiles : kGothicFiles;
-        for (size_t i = 0; i < 3 && !faces_[face]; ++i)
-          if (FT_New_Face(library_, list[i], 0, &faces_[face]) != 0) faces_[face] = nullptr;
+        if (overridden_[face]) {
+          if (FT_New_Face(library_, override_[face].c_str(), 0, &faces_[face]) != 0) faces_[face] = nullptr;
+        } else {
+          const char* const* list = face == 0 ? kMinchoFiles : kGothicFiles;
+          for (size_t i = 0; i < 3 && !faces_[face]; ++i)
+            if (FT_New_Face(library_, list[i], 0, &faces_[face]) != 0) faces_[face] = nullptr;
+        }
       }
     }
     return faces_[face];
+  }
+
+  // Points the face at one font file (nullptr: back to the installed fonts). The face is opened
+  // again on its next use, and glyphs rendered from the old file are dropped.
+  void Override(int face, const char* path) {
+    if (face != 0) face = 1;
+    overridden_[face] = path != nullptr;
+    override_[face] = path ? path : "";
+    if (faces_[face]) FT_Done_Face(faces_[face]);
+    faces_[face] = nullptr;
+    tried_[face] = false;
+    cache_.clear();
   }
 
   // The size that gives the requested cell height, and the cell's ascent and descent.
@@ -151,12 +170,42 @@ class FontSystem {
   FT_Library library_ = nullptr;
   FT_Face faces_[2] = {nullptr, nullptr};
   bool tried_[2] = {false, false};
+  bool overridden_[2] = {false, false};
+  std::string override_[2];
   std::unordered_map<uint64_t, Glyph> cache_;
 };
 
 FontSystem& Fonts() {
   static FontSystem fonts;
   return fonts;
+}
+
+// Calls f with each character of a Shift-JIS (CP932) text, through one converter kept open and a
+// buffer on the stack, so that decoding a text allocates nothing. An invalid byte becomes U+FFFD
+// and is skipped.
+template <typename F>
+void ForEachChar(const char* sjis, F&& f) {
+  static iconv_t converter = iconv_open("UTF-32LE", "CP932");
+  if (converter == reinterpret_cast<iconv_t>(-1) || !sjis) return;
+  iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  char* in = const_cast<char*>(sjis);
+  size_t inLeft = std::strlen(sjis);
+  unsigned char buffer[256];
+  while (inLeft > 0) {
+    char* out = reinterpret_cast<char*>(buffer);
+    size_t outLeft = sizeof buffer;
+    size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
+    int error = errno;
+    for (size_t i = 0; i + 4 <= sizeof buffer - outLeft; i += 4)
+      f(static_cast<char32_t>(buffer[i] | buffer[i + 1] << 8 | buffer[i + 2] << 16 |
+                              static_cast<uint32_t>(buffer[i + 3]) << 24));
+    if (result == static_cast<size_t>(-1) && error != E2BIG) {
+      f(U'\uFFFD');
+      ++in;
+      --inLeft;
+      iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    }
+  }
 }
 
 uint16_t Blend565(uint16_t dst, uint16_t src, int alpha) {
@@ -192,19 +241,21 @@ void FillTurnedBox(Canvas& canvas, double ox, double oy, double ax, double ay, d
 
 bool FontAvailable(int face) { return Fonts().Face(face) != nullptr; }
 
+void UseFontFile(int face, const char* path) { Fonts().Override(face, path); }
+
 int MeasureText(const FontSpec& font, const char* sjis) {
   FontSpec flat = font;
   flat.angle = 0;
   double advance = 0;
-  for (char32_t c : SjisToUtf32(sjis))
+  ForEachChar(sjis, [&](char32_t c) {
     if (const Glyph* g = Fonts().GetGlyph(flat, c)) advance += g->advanceX;
+  });
   return static_cast<int>(std::lround(advance));
 }
 
 int DrawText(Canvas& canvas, const FontSpec& font, int x, int y, const char* sjis, const TextColours& colours) {
   FT_Face face = Fonts().Face(font.face);
   if (!face || !sjis || font.height <= 0 || font.height > 512 || !canvas.pixels) return 0;
-  std::u32string text = SjisToUtf32(sjis);
   FaceMetrics m = Fonts().Metrics(face, font.height);
   double a = font.angle * M_PI / 180.0;
   double ax = std::cos(a), ay = -std::sin(a);  // advance direction on screen (y down)
@@ -215,9 +266,9 @@ int DrawText(Canvas& canvas, const FontSpec& font, int x, int y, const char* sji
 
   // The baseline starts one ascent below the cell's top-left corner.
   double penX = x + downX * m.ascent, penY = y + downY * m.ascent;
-  for (char32_t c : text) {
+  ForEachChar(sjis, [&](char32_t c) {
     const Glyph* g = Fonts().GetGlyph(font, c);
-    if (!g) continue;
+    if (!g) return;
     int gx = static_cast<int>(std::lround(penX)) + g->left;
     int gy = static_cast<int>(std::lround(penY)) - g->top;
     for (int row = 0; row < g->rows; ++row) {
@@ -234,7 +285,7 @@ int DrawText(Canvas& canvas, const FontSpec& font, int x, int y, const char* sji
     }
     penX += g->advanceX;
     penY -= g->advanceY;
-  }
+  });
 
   if (font.underline) {
     // A line one pixel (or a twelfth of the height) thick just below the baseline.

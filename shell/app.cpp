@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "shell/dispatch.h"
 #include "shell/messages.h"
+#include "shell/netsetup.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
 #include "shell/system.h"
@@ -180,6 +181,13 @@ void RunFrame() {
       RunScene();
       // The handshake may have shut the display down in this very frame: nothing to present then.
       if (QuitState != 2) elDraw::Present();
+      break;
+    case 2:
+      // The network settings screen. Its keys and the session's receive step come with network
+      // play; until then there is no session and no partner.
+      elDraw::ClearBackBuffer();
+      DrawNetSetupTexts(false, false);
+      elDraw::Present();
       break;
     default:
       break;

@@ -99,6 +99,13 @@ void SetKeyColour(uint32_t colour);
 uint16_t PixelFromColour(uint32_t colour);
 
 // ---- drawing --------------------------------------------------------------------------------------
+// Each operation copies the source rectangle (sx1, sy1)–(sx2, sy2), right and bottom exclusive, of
+// sprite object obj into the back buffer. Destinations are clipped to ClipRect, except on the
+// stretching path, whose destination must lie inside the back buffer. A source rectangle that
+// leaves its object, an object number outside 0..1023 or an object without a picture draws
+// nothing (the pixel loops then return false); a rectangle clipped away entirely returns true.
+// Nothing is drawn while the display is down. Copies with a key leave out the object's key value
+// (black); the pixel loops leave out the pixel value 0.
 void Draw(int dx, int dy, int obj, int sx1, int sy1, int sx2, int sy2);
 void DrawOpaque(int dx, int dy, int obj, int sx1, int sy1, int sx2, int sy2);
 void DrawStretch(int dx, int dy, int obj, int sx1, int sy1, int sx2, int sy2, int dw, int dh);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/draw/draw.h"
+#include "platform/canvas.h"
 #include "platform/platform.h"
 #include "shell/messages.h"
 #include "shell/system.h"
@@ -43,6 +44,13 @@ int TrailingZeros(uint32_t m) {
   return n;
 }
 
+// A colour field the pixel loops can work on: one run of 5 or 6 bits.
+bool UsableField(uint32_t mask) {
+  if (mask == 0) return false;
+  uint32_t run = mask >> TrailingZeros(mask);
+  return run == 0x1F || run == 0x3F;
+}
+
 void SetupInternalObject(int obj, const char* name, int w, int h) {
   SpriteObject& o = Objects[obj];
   o.surface.Create(w, h);
@@ -79,8 +87,8 @@ void Surface::Release() {
 }
 
 bool AnalysePixelFormat(uint32_t redMask, uint32_t greenMask, uint32_t blueMask) {
-  if (!redMask || !greenMask || !blueMask || (redMask & greenMask) || (redMask & blueMask) ||
-      (greenMask & blueMask) || ((redMask | greenMask | blueMask) > 0xFFFF))
+  if (!UsableField(redMask) || !UsableField(greenMask) || !UsableField(blueMask) || (redMask & greenMask) ||
+      (redMask & blueMask) || (greenMask & blueMask) || ((redMask | greenMask | blueMask) > 0xFFFF))
     return false;
   PixelFormat& f = Format;
   f.RedMask = redMask;
@@ -135,6 +143,8 @@ void BuildBlendTables() {
 
 bool Screen(int width, int height, int placement) {
   (void)placement;  // every surface lives in main memory on this platform
+  // Until every step has succeeded nothing may draw: a failed setup leaves the display down.
+  DisplayUp = false;
   if (width == -1) {
     width = WindowClientWidth;
     height = WindowClientHeight;
@@ -149,7 +159,7 @@ bool Screen(int width, int height, int placement) {
   if (!plat::WindowIsOpen()) return ReportError(txt::kCtxScreen, txt::kMsgNoDirectDraw);
   DisplayDepth = 16;
   // 6. Back buffer.
-  if (width <= 0 || height <= 0 || width > 4096 || height > 4096)
+  if (width <= 0 || height <= 0 || width > plat::kMaxPictureSide || height > plat::kMaxPictureSide)
     return ReportError(txt::kCtxScreen, txt::kMsgNoBackBuffer);
   BackBuffer.Create(width, height);
   // 7. The clipper of the windowed form: presentation always stays inside our own window.
@@ -186,6 +196,10 @@ void ClearBackBuffer() {
 
 void Present() {
   if (!DisplayUp) return;
+  if (BackBuffer.lost) {
+    RestoreSurfaces();
+    return;
+  }
   if (VSyncWait) WaitForVirtualBlank();
   const Rect& r = PresentSourceRect;
   plat::PresentFrame(BackBuffer.Row(r.top) + r.left, BackBuffer.pitch, r.right - r.left, r.bottom - r.top);
@@ -214,7 +228,7 @@ void RestoreSurfaces() {
 void FlipToGDISurface() {}
 
 void Shutdown() {
-  if (!DisplayUp) return;
+  // Also after a setup that failed half-way: whatever was made is released.
   for (SpriteObject& o : Objects) {
     o.surface.Release();
     o.name[0] = '\0';

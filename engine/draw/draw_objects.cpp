@@ -1,5 +1,6 @@
 // The sprite object store: 1024 numbered records, pictures loaded from .bmp files into the lowest
 // free number, blank objects, release and reload.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -77,6 +78,8 @@ void SetKeyColour(uint32_t colour) { CurrentKeyColour = colour; }
 
 int LoadObject(const char* name, int placement) {
   (void)placement;
+  // Without a display there is nothing to load into; the failed setup has shown its box already.
+  if (!DisplayUp) return 0;
   if (!name || NameTooLong(name)) return ReportError(txt::kCtxLoadObject, txt::kMsgNameTooLong);
   int obj = LowestFree();
   if (obj == 0) return ReportError(txt::kCtxLoadObject, txt::kMsgTooManyObjects);
@@ -91,6 +94,7 @@ int LoadObject(const char* name, int placement) {
 }
 
 int CreateObject(int width, int height, int placement) {
+  if (!DisplayUp) return 0;
   int obj = LowestFree();
   if (obj == 0) return ReportError(txt::kCtxCreateObject, txt::kMsgTooManyObjects);
   SpriteObject& o = Objects[obj];
@@ -115,6 +119,7 @@ void ReleaseObject(int obj) {
 
 bool SwapObject(const char* name, int obj, int placement) {
   (void)placement;
+  if (!DisplayUp) return false;
   if (!name || NameTooLong(name)) return ReportError(txt::kCtxSwapObject, txt::kMsgNameTooLong);
   if (obj < kFirstLoadable || obj >= kObjectCount) return ReportError(txt::kCtxSwapObject, txt::kMsgBmpUnreadable);
   SpriteObject& o = Objects[obj];
