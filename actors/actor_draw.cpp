@@ -1,5 +1,8 @@
 // Drawing one actor of the world pass: its picture from the sheet, placed by its anchor on the
 // 320 × 240 drawing surface, in the copy mode its draw flags choose.
+#include <algorithm>
+#include <cstdint>
+
 #include "actors/actor_table.h"
 #include "actors/assets.h"
 #include "engine/draw/draw.h"
@@ -28,6 +31,13 @@ void ApplySettingsFallbacks(Actor& a) {
   }
   if (GameSettings.AddBlend != 0) a.DrawFlags &= ~static_cast<uint32_t>(DrawAdditive);
   if (GameSettings.EdgeBlend != 0) a.DrawFlags &= ~static_cast<uint32_t>(DrawEdgeSoftened);
+}
+
+// A position far outside the surface stays far outside it; this keeps the sums below from
+// overflowing whatever an actor's fields hold.
+int Coordinate(int64_t v) {
+  constexpr int64_t kFar = int64_t{1} << 24;
+  return static_cast<int>(std::clamp(v, -kFar, kFar));
 }
 
 void DrawLabel(const Actor& a) {
@@ -71,6 +81,42 @@ void DrawActor(uint32_t slot) {
   if (sheet < 0) return;
   ApplySettingsFallbacks(a);
 
+  // The picture's top-left corner from the anchor (the centre's offset) and the ground line;
+  // halves by arithmetic shift.
+  const int64_t w = int64_t{src.right} - src.left, h = int64_t{src.bottom} - src.top;
+  const int64_t cx = int64_t{a.X} + ax, cy = int64_t{a.Y} + ay + kGroundLine;
+  const int dx = Coordinate(cx - (w >> 1)), dy = Coordinate(cy - (h >> 1));
+  const int l = src.left, t = src.top, r = src.right, b = src.bottom;
+
+  // The first mode that applies.
   const uint32_t flags = a.DrawFlags;
-  if ((flags & DrawTextLabel) && a.Text) DrawLabel(a);
+  if (flags & DrawStretched) {
+    elDraw::DrawStretch(Coordinate(cx - (a.StretchW >> 1)), Coordinate(cy - (a.StretchH >> 1)), sheet, l, t, r, b,
+                        a.StretchW, a.StretchH);
+  } else if (flags & DrawTranslucent) {
+    elDraw::DrawBlend(dx, dy, a.OpacityR, a.OpacityG, a.OpacityB, sheet, l, t, r, b);
+  } else if (flags & DrawAdditive) {
+    elDraw::DrawAdd(dx, dy, sheet, l, t, r, b);
+  } else if (flags & DrawSubtractive) {
+    elDraw::DrawSubtract(dx, dy, sheet, l, t, r, b);
+  } else if (flags & DrawPlain) {
+    elDraw::Draw(dx, dy, sheet, l, t, r, b);
+  } else if (flags & DrawQuadCorners) {
+    const int64_t sx = a.SourceShiftX, sy = a.SourceShiftY;
+    const int32_t* q = a.Quad;
+    elDraw::DrawQuad(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], sheet, Coordinate(l + sx), Coordinate(t + sy),
+                     Coordinate(r + sx), Coordinate(b + sy), 0);
+  } else if (flags & DrawSourceRect) {
+    // An explicit rectangle of another picture, placed by its corner: no anchor, no ground line.
+    if (a.SheetRef)
+      elDraw::Draw(a.X, a.Y, *a.SheetRef, a.SourceRect[0], a.SourceRect[1], a.SourceRect[2], a.SourceRect[3]);
+  } else if (flags & DrawChannelMasked) {
+    elDraw::DrawMasked(dx, dy, a.OpacityR == 1.0f, a.OpacityG == 1.0f, a.OpacityB == 1.0f, sheet, l, t, r, b);
+  } else if (flags & DrawEdgeSoftened) {
+    elDraw::DrawEdge(dx, dy, sheet, l, t, r, b);
+  } else if ((flags & DrawTextLabel) && a.Text) {
+    DrawLabel(a);
+  } else {
+    elDraw::Draw(dx, dy, sheet, l, t, r, b);
+  }
 }
