@@ -54,8 +54,6 @@ int32_t SheetsLoaded = 0;
 int32_t PortraitsLoaded = 0;
 int32_t LadderStage = 0;
 
-int32_t Side1Character = AssetCollet;
-int32_t Side2Character = AssetCollet;
 int32_t Side1Partner = AssetCollet;
 int32_t Side2Partner = AssetCollet;
 int32_t MatchStage = kAssetFirstStage;

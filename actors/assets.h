@@ -94,6 +94,8 @@ int32_t NextLadderOpponent(int32_t previousOpponent);
 int32_t RandomOpponent();
 
 // ---- match set-up ---------------------------------------------------------------------------------
+// The two sides' characters are kept with the voice tables (engine/sound/voices.cpp), which choose
+// a fighter's voice column by them and lie below the game.
 extern int32_t Side1Character;
 extern int32_t Side2Character;
 extern int32_t Side1Partner;

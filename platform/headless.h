@@ -44,6 +44,16 @@ class HeadlessBackend : public Backend {
   uint64_t sleptMs = 0;                 // total time passed in SleepMs
   uint64_t briefPauses = 0;             // calls of PauseBriefly
 
+  // ---- sound (platform/audio.h): nothing is heard, everything is written down
+  bool audioDevicePresent = true;       // false: the program finds no sound device
+  struct AudioRecord {
+    enum Kind { Play, Loop, Stop } kind;
+    uint32_t timeMs;                    // virtual time of the call
+    int channel;
+    std::string label;                  // the sound's name (a file name, or "cdaudio")
+  };
+  std::vector<AudioRecord> audioLog;    // every start, looping start and stop of a playing sound
+
   // ---- Backend
   bool Headless() const override { return true; }
   uint32_t TimeMs() override { return now; }

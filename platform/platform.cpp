@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/backend.h"
+#include "platform/cdaudio.h"
 #include "platform/instance.h"
 #include "platform/sjis.h"
 
@@ -77,6 +78,8 @@ bool PollEvent(Event& event) {
   } else if (TakeRaiseRequest()) {
     event = Event{};
     event.kind = EventKind::Raise;
+  } else if (TakeCdNotification(event)) {
+    // the end of a play of the virtual disc
   } else if (!CurrentBackend().PollEvent(event)) {
     return false;
   }
@@ -86,13 +89,13 @@ bool PollEvent(Event& event) {
 
 void WaitEvent() {
   // Wakes now and then to look at the raise requests of a second copy, which arrive on a socket
-  // rather than through the window system.
+  // rather than through the window system, and at the end of a play of the virtual disc.
   while (g_posted.empty() && !RaiseRequestPending()) {
     Backend& b = CurrentBackend();
     if (b.Headless()) return;
     b.WaitEvent(100);
     Event probe;
-    if (b.PollEvent(probe)) {
+    if (b.PollEvent(probe) || TakeCdNotification(probe)) {
       g_posted.push_front(probe);
       return;
     }

@@ -2,7 +2,10 @@
 // shutdown.
 #include "battle/battle.h"
 #include "engine/draw/draw.h"
+#include "engine/sound/music.h"
+#include "engine/sound/sound.h"
 #include "input/input.h"
+#include "platform/cdaudio.h"
 #include "platform/instance.h"
 #include "platform/random.h"
 #include "shell/dispatch.h"
@@ -40,6 +43,8 @@ void PostToSelf(plat::EventKind kind) {
 // tracks, waits and input state, text, pads, network. They start even when the display could not
 // be set up, so that the game can go on without one.
 void StartEngineServices() {
+  elSound::Init();
+  InitMusic();  // the music state and the CD track table
   elSystem::InitAllWaits();
   InputBlocked = false;
   LastKey = 0;
@@ -82,6 +87,7 @@ void ResetFrameClock() {
 void OnKeyDown(uint32_t vk) {
   LastKey = vk;
   if (vk == plat::vk::Escape) {
+    CdStop();
     UnloadMatchResources();
     if (SceneId == SceneLoading || SceneId == SceneTitle) {
       Quit();
@@ -111,6 +117,7 @@ bool Quit() {
   g_quitDone = true;
   plat::ConfineCursor(false);
   elDraw::FreeText();
+  elSound::Shutdown();  // every sound, the device, and the music
   elDraw::Shutdown();
   plat::ReleaseSingleInstance();
   if (QuitState == 0) PostToSelf(plat::EventKind::Close);
@@ -158,6 +165,14 @@ void WindowProc(const plat::Event& e) {
       break;  // Alt combinations and F10 do nothing
     case plat::EventKind::MouseMove:
       MousePos = {e.x, e.y};
+      break;
+    case plat::EventKind::CdNotify:
+      // A CD play that ended by itself starts again, if the device agrees that it has stopped.
+      if (e.code == plat::kCdNotifySuccessful && CdActive) {
+        char mode[32];
+        plat::SendCdCommand("status cdaudio mode", mode, sizeof mode);
+        if (mode[0] == 's' && mode[1] == 't') CdNotify();
+      }
       break;
     case plat::EventKind::Raise:
       // A second copy was started: this one comes to the front instead.

@@ -4,6 +4,8 @@
 
 #include "battle/battle.h"
 #include "engine/draw/draw.h"
+#include "engine/sound/music.h"
+#include "engine/sound/voices.h"
 #include "input/input.h"
 #include "net/net.h"
 #include "platform/random.h"
@@ -28,9 +30,14 @@ void LoadingScene() {
   plat::SeedRandom(plat::TimeSeed());
   // 2. The vertical-blank wait follows the setting.
   if (GameSettings.VerticalSyncWait != 0) elDraw::VSyncWait = false;
+  // 8.–10. The CD's tracks, the music files there are, and COLLET's voices in every column.
+  ProbeCdTracks();
+  CheckBgmFiles();
+  LoadVoices(0, 0, 0, 0);
   // 11. The game-flow values back to their start.
   ResetGameFlow();
   PlayMode = 1;
+  ReleaseBgm();  // MusicState 0, with nothing of an earlier piece left loaded
   // 12. On to the title.
   SceneId = SceneTitle;
   SceneStep = 0;
@@ -43,10 +50,16 @@ bool HandshakeValid() { return GameSettings.Password == LaunchToken; }
 
 void UnloadMatchResources() {
   // Releases the scene-level pictures and sounds so that the loading scene can load everything
-  // again. Nothing of the match is loaded yet at this stage of the game.
+  // again.
+  ReleaseCommonEffects();
+  ReleaseVoices();
+  ReleaseJingles();
+  ReleaseBgm();
 }
 
 void RunScene() {
+  // 1. The WAV music's loop part follows its intro.
+  BgmHandOver();
   // 2. Fixed-step pacing of the story, the fight and the knock-out.
   if (IsFixedStepScene(SceneId)) elSystem::WaitFrameStep();
   // 3. Both sides' devices.

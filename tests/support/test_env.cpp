@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/draw/draw.h"
+#include "engine/sound/sound.h"
 #include "platform/files.h"
 #include "platform/instance.h"
 #include "platform/sjis.h"
@@ -47,6 +48,7 @@ void GameTest::SetUp() {
   setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
   chmod(runtime.path().c_str(), 0700);
   plat::SetContentRoot(content.path());
+  elSound::Shutdown();
   elDraw::Shutdown();
   elDraw::VSyncWait = true;
   elSystem::ResetWaits();
@@ -55,6 +57,7 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
+  elSound::Shutdown();
   elDraw::Shutdown();
   elDraw::FreeText();
   plat::ReleaseSingleInstance();

@@ -1,0 +1,223 @@
+// The audio device: SDL2's audio device with our mixer in its callback, or, with the headless
+// backend, the mixer following the virtual clock and a record of what was started and stopped.
+#include "platform/audio.h"
+
+#include <SDL.h>
+
+#include <array>
+
+#include "platform/audio_mixer.h"
+#include "platform/backend.h"
+#include "platform/headless.h"
+
+namespace plat {
+
+namespace {
+
+enum class Device { Closed, Sdl, Headless };
+
+constexpr int kPreferredRate = 44100;
+
+Device g_device = Device::Closed;
+const Backend* g_openedOn = nullptr;  // the backend the device was opened with
+SDL_AudioDeviceID g_sdlDevice = 0;
+int g_rate = kPreferredRate;
+uint32_t g_session = 0;
+Mixer g_mixer;
+std::array<std::string, Mixer::kChannels> g_labels;
+// Headless: the virtual time the mixer has been moved to, in milliseconds and in frames.
+uint32_t g_lastNow = 0;
+uint64_t g_elapsedMs = 0, g_elapsedFrames = 0;
+
+void SDLCALL FillDeviceBuffer(void*, Uint8* stream, int len) {
+  g_mixer.Mix(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len) / 4);
+}
+
+// Holds the device's lock so that the callback does not run while the channels change.
+class Lock {
+ public:
+  Lock() : locked_(g_device == Device::Sdl) {
+    if (locked_) SDL_LockAudioDevice(g_sdlDevice);
+  }
+  ~Lock() {
+    if (locked_) SDL_UnlockAudioDevice(g_sdlDevice);
+  }
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+
+ private:
+  bool locked_;
+};
+
+headless::HeadlessBackend* Headless() {
+  return g_device == Device::Headless ? static_cast<headless::HeadlessBackend*>(&CurrentBackend()) : nullptr;
+}
+
+void Shut() {
+  if (g_device == Device::Sdl) {
+    SDL_CloseAudioDevice(g_sdlDevice);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_sdlDevice = 0;
+  }
+  g_mixer.Reset();
+  for (std::string& l : g_labels) l.clear();
+  g_device = Device::Closed;
+  g_openedOn = nullptr;
+  g_rate = kPreferredRate;
+}
+
+// True when the device is open. A device opened with a backend that has since been replaced (a
+// test installing a fresh one) is closed first.
+bool Ready() {
+  if (g_device == Device::Closed) return false;
+  if (g_openedOn != &CurrentBackend()) {
+    Shut();
+    return false;
+  }
+  if (g_device == Device::Headless) {
+    // Move the mixer to the virtual clock, counting from the opening so that no rounding
+    // accumulates.
+    uint32_t now = TimeMs();
+    g_elapsedMs += static_cast<uint32_t>(now - g_lastNow);
+    g_lastNow = now;
+    uint64_t frames = g_elapsedMs * static_cast<uint64_t>(g_rate) / 1000;
+    g_mixer.Advance(frames - g_elapsedFrames);
+    g_elapsedFrames = frames;
+  }
+  return true;
+}
+
+void Record(headless::HeadlessBackend::AudioRecord::Kind kind, int channel) {
+  if (headless::HeadlessBackend* h = Headless())
+    h->audioLog.push_back({kind, h->now, channel, g_labels[static_cast<size_t>(channel)]});
+}
+
+bool OpenSdlDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want{}, have{};
+  want.freq = kPreferredRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = FillDeviceBuffer;
+  g_sdlDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (g_sdlDevice == 0 || have.freq < 1000 || have.freq > 192000) {
+    if (g_sdlDevice) SDL_CloseAudioDevice(g_sdlDevice);
+    g_sdlDevice = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  g_rate = have.freq;
+  SDL_PauseAudioDevice(g_sdlDevice, 0);
+  return true;
+}
+
+}  // namespace
+
+bool OpenAudio() {
+  if (Ready()) return true;
+  Backend& backend = CurrentBackend();
+  if (backend.Headless()) {
+    if (!static_cast<headless::HeadlessBackend&>(backend).audioDevicePresent) return false;
+    g_device = Device::Headless;
+    g_rate = kPreferredRate;
+    g_lastNow = backend.TimeMs();
+    g_elapsedMs = g_elapsedFrames = 0;
+  } else {
+    if (!OpenSdlDevice()) return false;
+    g_device = Device::Sdl;
+  }
+  g_openedOn = &backend;
+  ++g_session;
+  return true;
+}
+
+void CloseAudio() {
+  if (g_device == Device::Closed) return;
+  Shut();
+}
+
+bool AudioIsOpen() { return Ready(); }
+
+uint32_t AudioSession() { return g_session; }
+
+int AudioRate() { return g_rate; }
+
+bool LoadAudioClip(const std::string& name, std::shared_ptr<const AudioClip>& out) {
+  out.reset();
+  WaveData wave;
+  if (!ReadWaveFile(name, wave)) return false;
+  auto clip = std::make_shared<AudioClip>();
+  if (!ConvertWave(wave, g_rate, *clip)) return false;
+  out = std::move(clip);
+  return true;
+}
+
+int OpenChannel(std::shared_ptr<const AudioClip> clip, const std::string& label) {
+  if (!Ready() || !clip || clip->rate != g_rate) return -1;
+  int ch;
+  {
+    Lock lock;
+    ch = g_mixer.Open(std::move(clip));
+  }
+  if (ch >= 0) g_labels[static_cast<size_t>(ch)] = label;
+  return ch;
+}
+
+namespace {
+
+// Stops the channel (and closes it); a sound that was heard is recorded as stopped.
+void Halt(int channel, bool close) {
+  if (!Ready()) return;
+  bool wasPlaying;
+  {
+    Lock lock;
+    wasPlaying = g_mixer.Playing(channel);
+    if (close)
+      g_mixer.Close(channel);
+    else
+      g_mixer.Stop(channel);
+  }
+  if (wasPlaying) Record(headless::HeadlessBackend::AudioRecord::Stop, channel);
+  if (close && channel >= 0 && channel < Mixer::kChannels) g_labels[static_cast<size_t>(channel)].clear();
+}
+
+}  // namespace
+
+void CloseChannel(int channel) { Halt(channel, true); }
+
+void PlayChannel(int channel, bool loop) {
+  if (!Ready() || !g_mixer.Get(channel)) return;
+  {
+    Lock lock;
+    g_mixer.Play(channel, loop);
+  }
+  Record(loop ? headless::HeadlessBackend::AudioRecord::Loop : headless::HeadlessBackend::AudioRecord::Play, channel);
+}
+
+void StopChannel(int channel) { Halt(channel, false); }
+
+bool ChannelPlaying(int channel) {
+  if (!Ready()) return false;
+  Lock lock;
+  return g_mixer.Playing(channel);
+}
+
+void SetChannelRange(int channel, uint32_t begin, uint32_t end) {
+  if (!Ready()) return;
+  Lock lock;
+  g_mixer.SetRange(channel, begin, end);
+}
+
+bool TakeChannelFinished(int channel) {
+  if (!Ready()) return false;
+  Lock lock;
+  return g_mixer.TakeFinished(channel);
+}
+
+uint32_t AudioFinishCount() {
+  if (!Ready()) return 0;
+  return g_mixer.FinishCount();
+}
+
+}  // namespace plat

@@ -1,0 +1,144 @@
+#include "platform/audio_mixer.h"
+
+#include <algorithm>
+
+namespace plat {
+
+int Mixer::Open(std::shared_ptr<const AudioClip> clip) {
+  if (!clip || clip->Frames() == 0 || clip->Frames() > UINT32_MAX) return -1;
+  for (int ch = 0; ch < kChannels; ++ch) {
+    Channel& c = channels_[ch];
+    if (c.used) continue;
+    c = Channel{};
+    c.samples = clip->samples.data();
+    c.end = static_cast<uint32_t>(clip->Frames());
+    c.clip = std::move(clip);
+    c.used = true;
+    return ch;
+  }
+  return -1;
+}
+
+void Mixer::Close(int ch) {
+  if (!Valid(ch)) return;
+  Deactivate(ch);
+  channels_[ch] = Channel{};
+}
+
+void Mixer::SetRange(int ch, uint32_t begin, uint32_t end) {
+  if (!Valid(ch)) return;
+  Channel& c = channels_[ch];
+  uint32_t frames = static_cast<uint32_t>(c.clip->Frames());
+  c.end = std::min(end, frames);
+  c.begin = std::min(begin, c.end);
+  c.pos = std::clamp(c.pos, c.begin, c.end);
+  if (c.begin >= c.end) Deactivate(ch);  // an empty range has nothing to play
+}
+
+void Mixer::Play(int ch, bool loop) {
+  if (!Valid(ch)) return;
+  Channel& c = channels_[ch];
+  c.pos = c.begin;
+  c.looping = loop;
+  c.finished = false;
+  if (c.begin >= c.end) {
+    // Nothing to play: the play is over as soon as it starts.
+    Deactivate(ch);
+    Finish(c);
+    return;
+  }
+  c.playing = true;
+  Activate(ch);
+}
+
+void Mixer::Stop(int ch) {
+  if (!Valid(ch)) return;
+  Deactivate(ch);
+  channels_[ch].pos = channels_[ch].begin;
+}
+
+bool Mixer::TakeFinished(int ch) {
+  if (!Valid(ch) || !channels_[ch].finished) return false;
+  channels_[ch].finished = false;
+  return true;
+}
+
+void Mixer::Activate(int ch) {
+  if (activeIndex_[ch] >= 0) return;
+  activeIndex_[ch] = activeCount_;
+  active_[activeCount_++] = ch;
+}
+
+void Mixer::Deactivate(int ch) {
+  channels_[ch].playing = false;
+  int at = activeIndex_[ch];
+  if (at < 0) return;
+  int last = active_[--activeCount_];
+  active_[at] = last;
+  activeIndex_[last] = at;
+  activeIndex_[ch] = -1;
+}
+
+void Mixer::Finish(Channel& c) {
+  c.finished = true;
+  finishCount_.fetch_add(1, std::memory_order_release);
+}
+
+void Mixer::Mix(int16_t* out, size_t frames) {
+  while (frames > 0) {
+    size_t piece = std::min(frames, kPieceFrames);
+    int32_t* sum = sum_.data();
+    std::fill(sum, sum + piece * 2, 0);
+    // Downwards, so that a channel that ends and is swapped out of the list is not skipped.
+    for (int i = activeCount_ - 1; i >= 0; --i) {
+      int ch = active_[i];
+      Channel& c = channels_[ch];
+      size_t done = 0;
+      while (done < piece) {
+        size_t take = std::min<size_t>(piece - done, c.end - c.pos);
+        const int16_t* src = c.samples + static_cast<size_t>(c.pos) * 2;
+        int32_t* dst = sum + done * 2;
+        for (size_t k = 0; k < take * 2; ++k) dst[k] += src[k];
+        done += take;
+        c.pos += static_cast<uint32_t>(take);
+        if (c.pos >= c.end) {
+          if (c.looping) {
+            c.pos = c.begin;
+          } else {
+            c.pos = c.begin;
+            Deactivate(ch);
+            Finish(c);
+            break;
+          }
+        }
+      }
+    }
+    for (size_t k = 0; k < piece * 2; ++k) out[k] = static_cast<int16_t>(std::clamp(sum[k], -32768, 32767));
+    out += piece * 2;
+    frames -= piece;
+  }
+}
+
+void Mixer::Advance(uint64_t frames) {
+  for (int i = activeCount_ - 1; i >= 0; --i) {
+    int ch = active_[i];
+    Channel& c = channels_[ch];
+    uint64_t length = c.end - c.begin;
+    uint64_t reached = static_cast<uint64_t>(c.pos - c.begin) + frames;
+    if (reached < length) {
+      c.pos = c.begin + static_cast<uint32_t>(reached);
+    } else if (c.looping) {
+      c.pos = c.begin + static_cast<uint32_t>(reached % length);
+    } else {
+      c.pos = c.begin;
+      Deactivate(ch);
+      Finish(c);
+    }
+  }
+}
+
+void Mixer::Reset() {
+  for (int ch = 0; ch < kChannels; ++ch) Close(ch);
+}
+
+}  // namespace plat
