@@ -8,6 +8,8 @@
 
 #include "actors/assets.h"
 #include "battle/battle.h"
+#include "engine/sound/sound.h"
+#include "engine/sound/voices.h"
 
 Actor ActorTable[kActorCount];
 uint32_t FreezeMask = 0;
@@ -17,6 +19,7 @@ int32_t HideTimer = 0;
 
 // Records are exchanged and copied by value, never as raw bytes of a fixed size.
 static_assert(std::is_trivially_copyable_v<Actor>, "actors are plain records");
+static_assert(kLastVoiceSlots == kActorCount, "one last voice per actor slot");
 
 namespace {
 
@@ -61,15 +64,19 @@ bool AtEndMarker(const Animation& anim, int32_t frame) {
 }
 
 // Steps 2 to 6 of a frame application on frame `frame` of the actor's animation.
-void ApplyFrame(Actor& a, const Animation& anim, int32_t frame) {
+void ApplyFrame(uint32_t slot, const Animation& anim, int32_t frame) {
+  Actor& a = ActorTable[slot];
   a.Cell = anim.Cell[frame];
   a.Y = WrapAdd(a.Y, anim.Dy[frame]);
   a.X = WrapAdd(a.X, a.Facing == 0 ? anim.Dx[frame] : -anim.Dx[frame]);
   if (a.Cell != a.PrevCell) {
-    // A new picture re-arms the attack; two frames showing the same cell count as one picture.
+    // A new picture re-arms the attack and sounds the frame's effect; two frames showing the same
+    // cell count as one picture.
     a.HitLanded = 0;
     a.GuardLanded = 0;
-    a.LastVoice = 0;
+    const int32_t sound = anim.Flags[frame].Sound;
+    if (sound > 0 && sound <= kCommonEffectCount) elSound::Play(CommonEffects[sound], -1);
+    ActorLastVoice[slot] = 0;
   }
   a.PrevCell = a.Cell;
 }
@@ -97,7 +104,10 @@ uint32_t AllocActorSlot() {
   return 0;
 }
 
-void ResetActor(Actor& a) {
+void ResetActor(uint32_t slot) {
+  Actor* actor = SlotActor(slot);
+  if (!actor) return;
+  Actor& a = *actor;
   a.Kind = KindFree;
   a.State = 0;
   a.Frame = 0;
@@ -127,7 +137,7 @@ void ResetActor(Actor& a) {
   a.AttackContact[1] = a.AttackContact[2] = 0;
   a.GuardContact[1] = a.GuardContact[2] = 0;
   a.DrawFlags = 0;
-  a.LastVoice = 0;
+  ActorLastVoice[slot] = 0;
   a.StretchW = a.StretchH = 0;
   a.OpacityR = a.OpacityG = a.OpacityB = 1.0f;
   a.TextX = a.TextY = 0;
@@ -140,7 +150,7 @@ void ResetActor(Actor& a) {
 void CreateActor(uint32_t asset, uint32_t slot, uint32_t kind, uint32_t sheetBase, uint32_t motionSetId) {
   Actor* a = SlotActor(slot);
   if (!a) return;
-  ResetActor(*a);
+  ResetActor(slot);
   a->AssetName = AssetBaseName(static_cast<int>(asset));
   a->Asset = asset;
   a->Kind = kind;
@@ -150,8 +160,9 @@ void CreateActor(uint32_t asset, uint32_t slot, uint32_t kind, uint32_t sheetBas
 }
 
 void ClearActors() {
-  for (Actor& a : ActorTable) {
-    ResetActor(a);
+  for (uint32_t slot = 0; slot < static_cast<uint32_t>(kActorCount); ++slot) {
+    ResetActor(slot);
+    Actor& a = ActorTable[slot];
     a.State = kStateStanding;
     a.Owner = 0;
     a.VelX = a.VelY = 0;
@@ -215,7 +226,7 @@ void ApplyActorFrame(uint32_t slot) {
   const Animation* anim = ActorAnimation(*a);
   if (!anim) return;
   if (AtEndMarker(*anim, a->Frame)) a->Frame = 0;
-  ApplyFrame(*a, *anim, a->Frame);
+  ApplyFrame(slot, *anim, a->Frame);
 }
 
 void ApplyActorFrameOrSwitch(uint32_t slot, uint32_t state, int32_t anim) {
@@ -232,7 +243,7 @@ void ApplyActorFrameOrSwitch(uint32_t slot, uint32_t state, int32_t anim) {
     a->GuardLanded = 0;
     return;
   }
-  ApplyFrame(*a, *current, a->Frame);
+  ApplyFrame(slot, *current, a->Frame);
 }
 
 // ---- behaviour --------------------------------------------------------------------------------------

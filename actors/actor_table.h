@@ -80,7 +80,8 @@ struct Actor {
   uint32_t AttackContact[3];  // matched vulnerability bit, victim slot, attacker slot
   uint32_t GuardContact[3];
   uint32_t DrawFlags;         // DrawFlag bits
-  uint32_t LastVoice;
+  // The last voice an actor played lives in ActorLastVoice[slot] of the voice tables
+  // (engine/sound/voices.h), where PlayVoice writes it; the actor code clears it with the record.
   int32_t StretchW, StretchH;
   float OpacityR, OpacityG, OpacityB;
   uint32_t Owner;
@@ -107,8 +108,8 @@ constexpr uint32_t kHideAll = 0xFFFF;
 uint32_t AllocActorSlot();
 // Resets the actor in `slot` and gives it its asset, kind, sheet and motion set.
 void CreateActor(uint32_t asset, uint32_t slot, uint32_t kind, uint32_t sheetBase, uint32_t motionSetId);
-// The per-life fields back to their defaults; the actor becomes free.
-void ResetActor(Actor& actor);
+// The per-life fields of the actor in `slot` back to their defaults; the actor becomes free.
+void ResetActor(uint32_t slot);
 // Frees and resets all 200 actors.
 void ClearActors();
 // Exchanges two whole records by value.
@@ -120,7 +121,8 @@ uint32_t CreateTextActor(int32_t x, int32_t y, const char* text, uint32_t font, 
 // ---- animation ------------------------------------------------------------------------------------
 // Advances the frame timer; true when the frame index advanced.
 bool TickActorFrame(uint32_t slot);
-// Applies the current frame (cell, movement, sound); at the end marker it starts over at frame 0.
+// Applies the current frame (cell, movement, and the frame's common effect sound when a new cell
+// begins); at the end marker it starts over at frame 0.
 void ApplyActorFrame(uint32_t slot);
 // The same, but at the end marker the actor switches to `state` and `anim` from frame 0 instead.
 void ApplyActorFrameOrSwitch(uint32_t slot, uint32_t state, int32_t anim);

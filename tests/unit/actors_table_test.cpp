@@ -5,7 +5,9 @@
 
 #include "actors/actor_table.h"
 #include "actors/assets.h"
+#include "engine/sound/voices.h"
 #include "shell/settings.h"
+#include "support/sound_env.h"
 #include "support/test_env.h"
 
 namespace {
@@ -92,6 +94,7 @@ TEST_F(ActorTest, CreationResetsThePerLifeFieldsAndKeepsTheOthers) {
   a.VelX = 3;
   a.VelY = -3;
   a.SheetRef = &handle;
+  ActorLastVoice[9] = 3;
   CreateActor(AssetGyril, 9, KindSide2Fighter, SheetSide2, MotionSide2);
   EXPECT_STREQ(a.AssetName, "GYRIL");
   EXPECT_EQ(a.Asset, static_cast<uint32_t>(AssetGyril));
@@ -111,6 +114,7 @@ TEST_F(ActorTest, CreationResetsThePerLifeFieldsAndKeepsTheOthers) {
   EXPECT_EQ(a.Text, nullptr);
   EXPECT_EQ(a.AttackContact[1], 0u);
   EXPECT_EQ(a.GuardContact[2], 0u);
+  EXPECT_EQ(ActorLastVoice[9], 0);
   // Left as they were.
   EXPECT_EQ(a.AttackContact[0], 2u);
   EXPECT_EQ(a.GuardContact[0], 4u);
@@ -119,7 +123,7 @@ TEST_F(ActorTest, CreationResetsThePerLifeFieldsAndKeepsTheOthers) {
   EXPECT_EQ(a.VelX, 3);
   EXPECT_EQ(a.SheetRef, &handle);
 
-  ResetActor(a);
+  ResetActor(9);
   EXPECT_EQ(a.Kind, KindFree);
   EXPECT_EQ(a.Self, 0u);
   EXPECT_EQ(a.MotionSetId, 0u);
@@ -259,15 +263,15 @@ TEST_F(ActorTest, ANewCellNotANewFrameReArmsTheAttack) {
   Actor& a = MakeActor(5);
   ApplyActorFrame(5);
   a.HitLanded = a.GuardLanded = 1;
-  a.LastVoice = 4;
+  ActorLastVoice[5] = 4;
   Play(5, 1);  // frame 1, the same cell
   EXPECT_EQ(a.HitLanded, 1u);
   EXPECT_EQ(a.GuardLanded, 1u);
-  EXPECT_EQ(a.LastVoice, 4u);
+  EXPECT_EQ(ActorLastVoice[5], 4);
   Play(5, 1);  // frame 2, a new cell
   EXPECT_EQ(a.HitLanded, 0u);
   EXPECT_EQ(a.GuardLanded, 0u);
-  EXPECT_EQ(a.LastVoice, 0u);
+  EXPECT_EQ(ActorLastVoice[5], 0);
   EXPECT_EQ(a.PrevCell, 21);
 }
 
@@ -457,6 +461,51 @@ TEST_F(ActorTest, SettingsThatSwitchABlendOffChangeTheModeForGood) {
   HideMask = 0x02;
   DrawActor(5);
   EXPECT_EQ(a.DrawFlags, 0x4u);
+}
+
+class ActorSoundTest : public testenv::SoundTest {
+ protected:
+  void SetUp() override {
+    SoundTest::SetUp();
+    std::memset(MotionSets, 0, sizeof MotionSets);
+    ClearActors();
+    content.Write("sound/SFX-07.WAV", testenv::ToneWave(20));
+    CommonEffects[3] = elSound::LoadObject(CommonEffectPaths[3], 1);
+    ASSERT_GE(CommonEffects[3], 0);
+  }
+  void TearDown() override {
+    ReleaseCommonEffects();
+    SoundTest::TearDown();
+  }
+};
+
+TEST_F(ActorSoundTest, AFramesSoundIsHeardOncePerCell) {
+  // Cells 20, 20, 21, 22, then the loop back to 20; every frame names effect 3 but the third.
+  Animation& anim = MotionSets[MotionCommon].Anims.Anims[0];
+  const int32_t cells[] = {20, 20, 21, 22, kEndMarker};
+  const int32_t sounds[] = {3, 3, 0, 3, 0};
+  for (int f = 0; f < 5; ++f) {
+    anim.Cell[f] = cells[f];
+    anim.Flags[f].Sound = sounds[f];
+  }
+  CreateActor(kAssetCommon, 5, KindCommonEffect, SheetCommon, MotionCommon);
+  for (int tick = 0; tick < 5; ++tick) {
+    backend->now = 100 * static_cast<uint32_t>(tick);
+    ApplyActorFrame(5);
+    TickActorFrame(5);
+  }
+  // Frames 0 (a new cell), 3, and 0 again after the loop; not frame 1 (the same cell as frame 0)
+  // nor frame 2 (no sound).
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"Play sound\\SFX-07.WAV@0", "Play sound\\SFX-07.WAV@300",
+                                               "Play sound\\SFX-07.WAV@400"}));
+  // Effects that are not loaded are silent.
+  ReleaseCommonEffects();
+  ResetActor(5);
+  CreateActor(kAssetCommon, 5, KindCommonEffect, SheetCommon, MotionCommon);
+  ActorTable[5].PrevCell = 99;
+  size_t before = Heard().size();
+  ApplyActorFrame(5);
+  EXPECT_EQ(Heard().size(), before);
 }
 
 }  // namespace
