@@ -56,9 +56,8 @@ void CountOrSet(uint32_t& mask, int32_t& timer, uint32_t group, int32_t frames) 
   }
 }
 
-// The frame an application works on: the current one, or frame 0 at the end marker. A frame
-// index outside 0..299 counts as the end marker, so an animation without one starts over instead
-// of running off its table.
+// The end marker ends an animation; so does a frame index outside 0..299, so that an animation
+// without a marker starts over instead of running off its table.
 bool AtEndMarker(const Animation& anim, int32_t frame) {
   return frame < 0 || frame >= kFrameCount || anim.Cell[frame] == kEndMarker;
 }

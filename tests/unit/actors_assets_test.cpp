@@ -1,14 +1,19 @@
 // Asset names and the roster: the name table, availability and the unlock keys, the battle sheets
-// and portraits, home stages and the two ways of choosing an opponent.
+// and portraits, home stages and the two ways of choosing an opponent; and what the loading scene
+// loads of them.
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "actors/actor_table.h"
 #include "actors/assets.h"
+#include "actors/motion_data.h"
 #include "engine/draw/draw.h"
 #include "platform/platform.h"
 #include "platform/random.h"
+#include "shell/dispatch.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
 #include "support/content_fixtures.h"
@@ -262,6 +267,71 @@ TEST_F(SheetTest, PortraitsLoadWhenTheirPicturesExist) {
   EXPECT_EQ(PortraitsLoaded, 0);
   EXPECT_STREQ(elDraw::Objects[joe].name, "");
   for (int32_t h : PortraitTable) EXPECT_EQ(h, 0);
+}
+
+// The loading scene's share: the actors, the roster, the pictures and the motion data of the
+// title, and their release before the next load.
+class LoadingSceneTest : public SheetTest {
+ protected:
+  void SetUp() override {
+    SheetTest::SetUp();
+    WriteValidSettings(1);
+    ReadGameSettings();
+    fixtures::WriteLoadingContent(content.path());
+    std::memset(MotionSets, 0, sizeof MotionSets);
+  }
+  void RunLoadingScene() {
+    SceneId = SceneLoading;
+    SceneStep = 0;
+    RunScene();
+  }
+};
+
+TEST_F(LoadingSceneTest, LoadsTheTitlesActorsPicturesAndData) {
+  CreateActor(AssetJoe, 1, KindSide1Fighter, SheetSide1, MotionSide1);
+  LadderStage = 6;
+  RunLoadingScene();
+  EXPECT_EQ(SceneId, SceneTitle);
+  EXPECT_TRUE(backend->errorBoxes.empty()) << backend->errorBoxes.front();
+  // The table is clear.
+  EXPECT_EQ(ActorTable[1].Kind, KindFree);
+  EXPECT_EQ(ActorTable[1].State, kStateStanding);
+  EXPECT_EQ(LadderStage, 0);
+  // The roster: COLLET's picture is there, the hidden characters are locked.
+  EXPECT_EQ(AssetAvailable[AssetCollet], 1);
+  EXPECT_EQ(AssetAvailable[AssetNothfeir], 0);
+  EXPECT_EQ(AssetAvailable[AssetJoe], 0);
+  // COLLET against COLLET on FIELD_1: side 2's body from the second colouring.
+  EXPECT_EQ(SheetsLoaded, 1);
+  EXPECT_STREQ(elDraw::Objects[SheetTable[SheetSide1]].name, "COLLET.bmp");
+  EXPECT_STREQ(elDraw::Objects[SheetTable[SheetSide2]].name, "COLLET2.bmp");
+  EXPECT_STREQ(elDraw::Objects[SheetTable[SheetStage + 1]].name, "FIELD_1Ef.bmp");
+  EXPECT_STREQ(elDraw::Objects[SheetTable[SheetStaffRoll]].name, "STAFFROLL.bmp");
+  EXPECT_STREQ(elDraw::Objects[SheetTable[SheetPartner2 + 3]].name, "COLLETEfRv.bmp");
+  EXPECT_EQ(PortraitsLoaded, 1);
+  for (int i = 0; i < kPortraitCount; ++i) EXPECT_NE(PortraitTable[i], 0) << i;
+  // Every set but the unused one holds its file's data.
+  for (int s = 0; s < kMotionSetCount; ++s) {
+    EXPECT_EQ(MotionSets[s].Hits.AnchorY[0], s == MotionUnused ? 0 : -20) << s;
+    EXPECT_EQ(MotionSets[s].Anims.Anims[0].Duration[0], s == MotionUnused ? 0 : 3) << s;
+  }
+}
+
+TEST_F(LoadingSceneTest, UnloadingFreesTheSheetsAndPortraitsForTheNextLoad) {
+  RunLoadingScene();
+  UnloadMatchResources();
+  EXPECT_EQ(SheetsLoaded, 0);
+  EXPECT_EQ(PortraitsLoaded, 0);
+  for (int obj = elDraw::kFirstLoadable; obj < elDraw::kObjectCount; ++obj)
+    ASSERT_STREQ(elDraw::Objects[obj].name, "") << obj;
+  // The next return to the loading scene loads everything again, with the unlock keys as they
+  // are now.
+  WriteSettings("[Tarnel3]\nPassword=" + std::to_string(LaunchToken) + "\nNothfeir=Exist\n");
+  RunLoadingScene();
+  EXPECT_EQ(SheetsLoaded, 1);
+  EXPECT_EQ(PortraitsLoaded, 1);
+  EXPECT_EQ(AssetAvailable[AssetNothfeir], 1);
+  EXPECT_TRUE(backend->errorBoxes.empty());
 }
 
 }  // namespace
