@@ -11,12 +11,12 @@
 #include "actors/assets.h"
 #include "actors/motion_data.h"
 #include "engine/draw/draw.h"
-#include "platform/platform.h"
 #include "platform/random.h"
 #include "shell/dispatch.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
 #include "support/content_fixtures.h"
+#include "support/draw_env.h"
 #include "support/test_env.h"
 
 namespace {
@@ -181,13 +181,10 @@ TEST_F(RosterTest, RandomOpponentsComeFromColletToIce) {
   EXPECT_EQ(RandomOpponent(), first);
 }
 
-class SheetTest : public GameTest {
+class SheetTest : public testenv::DrawTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    plat::WindowSpec spec;
-    ASSERT_TRUE(plat::OpenWindow(spec));
-    ASSERT_TRUE(elDraw::Screen(320, 240, 0));
+    DrawTest::SetUp();
     for (int32_t& h : SheetTable) h = 0;
     for (int32_t& h : PortraitTable) h = 0;
     SheetsLoaded = PortraitsLoaded = 0;

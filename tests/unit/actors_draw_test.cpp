@@ -7,25 +7,17 @@
 #include "actors/actor_table.h"
 #include "actors/assets.h"
 #include "engine/draw/draw.h"
-#include "platform/canvas.h"
-#include "platform/platform.h"
 #include "shell/settings.h"
-#include "support/test_env.h"
+#include "support/draw_env.h"
 
 namespace {
 
-using testenv::GameTest;
-
 constexpr uint16_t kRed = 0xF800, kBlue = 0x001F, kGrey = 0x8410;
 
-class DrawActorTest : public GameTest {
+class DrawActorTest : public testenv::DrawTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    plat::WindowSpec spec;
-    ASSERT_TRUE(plat::OpenWindow(spec));
-    ASSERT_TRUE(elDraw::Screen(320, 240, 0));
-    elDraw::InitText();
+    DrawTest::SetUp();
     std::memset(MotionSets, 0, sizeof MotionSets);
     ClearActors();
     HideMask = 0;
@@ -47,44 +39,41 @@ class DrawActorTest : public GameTest {
   }
   void TearDown() override {
     for (int32_t& s : SheetTable) s = 0;
-    GameTest::TearDown();
+    DrawTest::TearDown();
   }
 
   // A 320 × 16 sheet, black but for a 20 × 10 block of `colour` at x = left.
   static int32_t Sheet(uint16_t colour, int left) {
-    int obj = elDraw::CreateObject(320, 16, 1);
-    elDraw::Surface& s = elDraw::Objects[obj].surface;
+    int obj = MakeObject(320, 16, 0);
     for (int y = 0; y < 10; ++y)
-      for (int x = left; x < left + 20; ++x) s.Row(y)[x] = colour;
+      for (int x = left; x < left + 20; ++x) SetPixel(obj, x, y, colour);
     return obj;
   }
   static void Background() {
     for (int y = 0; y < 240; ++y)
       for (int x = 0; x < 320; ++x) elDraw::BackBuffer.Row(y)[x] = static_cast<uint16_t>(kGrey + (x & 7));
   }
-  static std::vector<uint16_t> Picture() { return elDraw::BackBuffer.pixels; }
-  static uint16_t At(int x, int y) { return elDraw::BackBuffer.Row(y)[x]; }
 };
 
 TEST_F(DrawActorTest, ThePictureIsPlacedByItsAnchorAboveTheGroundLine) {
   elDraw::ClearBackBuffer();
   DrawActor(1);
   // Facing right: left = 100 + 6 − 10 = 96, top = −20 − 5 − 5 + 200 = 170.
-  EXPECT_EQ(At(96, 170), kRed);
-  EXPECT_EQ(At(115, 179), kRed);
-  EXPECT_EQ(At(95, 170), 0);
-  EXPECT_EQ(At(116, 179), 0);
-  EXPECT_EQ(At(96, 169), 0);
-  EXPECT_EQ(At(96, 180), 0);
+  EXPECT_EQ(ScreenPixel(96, 170), kRed);
+  EXPECT_EQ(ScreenPixel(115, 179), kRed);
+  EXPECT_EQ(ScreenPixel(95, 170), 0);
+  EXPECT_EQ(ScreenPixel(116, 179), 0);
+  EXPECT_EQ(ScreenPixel(96, 169), 0);
+  EXPECT_EQ(ScreenPixel(96, 180), 0);
 
   // Facing left: the mirrored sheet, the anchor negated: left = 100 − 6 − 10 = 84.
   elDraw::ClearBackBuffer();
   ActorTable[1].Facing = 1;
   DrawActor(1);
-  EXPECT_EQ(At(84, 170), kBlue);
-  EXPECT_EQ(At(103, 179), kBlue);
-  EXPECT_EQ(At(83, 170), 0);
-  EXPECT_EQ(At(104, 170), 0);
+  EXPECT_EQ(ScreenPixel(84, 170), kBlue);
+  EXPECT_EQ(ScreenPixel(103, 179), kBlue);
+  EXPECT_EQ(ScreenPixel(83, 170), 0);
+  EXPECT_EQ(ScreenPixel(104, 170), 0);
 }
 
 TEST_F(DrawActorTest, NothingIsDrawnWithoutAPictureOrWhileHidden) {
@@ -105,15 +94,15 @@ TEST_F(DrawActorTest, NothingIsDrawnWithoutAPictureOrWhileHidden) {
     HideMask = 0;
     c.set();
     Background();
-    std::vector<uint16_t> before = Picture();
+    std::vector<uint16_t> before = Snapshot();
     DrawActor(1);
-    EXPECT_EQ(Picture(), before) << c.what;
+    EXPECT_EQ(Snapshot(), before) << c.what;
   }
   // A slot past the table draws nothing either.
   Background();
-  std::vector<uint16_t> before = Picture();
+  std::vector<uint16_t> before = Snapshot();
   DrawActor(kActorCount);
-  EXPECT_EQ(Picture(), before);
+  EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(DrawActorTest, TheFirstModeThatAppliesDrawsIt) {
@@ -171,11 +160,11 @@ TEST_F(DrawActorTest, TheFirstModeThatAppliesDrawsIt) {
     a.Text = c.text ? kText : nullptr;
     Background();
     c.expected();
-    std::vector<uint16_t> expected = Picture();
+    std::vector<uint16_t> expected = Snapshot();
     Background();
-    ASSERT_NE(Picture(), expected) << std::hex << c.flags << ": the case draws nothing";
+    ASSERT_NE(Snapshot(), expected) << std::hex << c.flags << ": the case draws nothing";
     DrawActor(1);
-    EXPECT_EQ(Picture(), expected) << std::hex << c.flags;
+    EXPECT_EQ(Snapshot(), expected) << std::hex << c.flags;
   }
 }
 
@@ -187,10 +176,10 @@ TEST_F(DrawActorTest, WithBlendsSwitchedOffTheCopyIsPlain) {
     a.DrawFlags = flags;
     Background();
     elDraw::Draw(96, 170, SheetTable[SheetSide1], 10, 0, 30, 10);
-    std::vector<uint16_t> plain = Picture();
+    std::vector<uint16_t> plain = Snapshot();
     Background();
     DrawActor(1);
-    EXPECT_EQ(Picture(), plain) << flags;
+    EXPECT_EQ(Snapshot(), plain) << flags;
   }
 }
 
