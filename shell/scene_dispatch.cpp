@@ -33,7 +33,7 @@ void LoadingScene() {
   plat::SeedRandom(plat::TimeSeed());
   // 2. The vertical-blank wait follows the setting.
   if (GameSettings.VerticalSyncWait != 0) elDraw::VSyncWait = false;
-  // 3-7. A clear actor table, the roster with the unlock keys as they are now, and the pictures
+  // 3.–7. A clear actor table, the roster with the unlock keys as they are now, and the pictures
   // and motion data of the title and menus.
   ClearActors();
   ScanAvailableAssets();
