@@ -98,10 +98,11 @@ void WriteStandInContent(const std::string& dir) {
   }
 }
 
-// The game directory when its content has been generated, else a stand-in set.
+// The game directory when its whole content has been generated (not only the title's few files
+// that the tests put there), else a stand-in set.
 std::string ContentDirectory() {
   plat::SetContentRoot(TARNEL_GAME_DIR);
-  if (plat::FileExists("COLLET.FRM") && plat::FileExists("COLLET.bmp")) return TARNEL_GAME_DIR;
+  if (plat::FileExists("JOE.FRM") && plat::FileExists("COLLET.bmp")) return TARNEL_GAME_DIR;
   char pattern[] = "/tmp/tarnel-bench-XXXXXX";
   if (!mkdtemp(pattern)) return TARNEL_GAME_DIR;
   g_tempRoot = pattern;
@@ -133,8 +134,10 @@ void BM_LoadingScene(benchmark::State& state) {
     SceneId = SceneLoading;
     RunScene();
     state.PauseTiming();
-    if (SceneId != SceneTitle || SheetsLoaded != 1 || PortraitsLoaded != 1 || !VoiceLoaded[2][3])
+    if (SceneId != SceneTitle || SheetsLoaded != 1 || PortraitsLoaded != 1 || !VoiceLoaded[2][3]) {
       state.SkipWithError("the load failed");
+      break;
+    }
     UnloadMatchResources();
     state.ResumeTiming();
   }
