@@ -17,3 +17,11 @@ constexpr int32_t kFullHealth = 124;
 
 // One frame of every actor and of the fighters' rules.
 void BattleStep();
+
+// Behaviour routines that RunActorBehaviour chooses by the actor's kind and asset.
+void CharacterRoutine(uint32_t slot);  // a character's fighter routine (fighters and partners)
+void PartnerHook(uint32_t slot);       // a character's extra step for its partner fighter
+void PartnerExit(uint32_t slot);       // a partner fighter leaving the stage
+void CharacterEffect(uint32_t slot);   // a character's effects and projectiles
+void StageDecoration(uint32_t slot);   // a stage's animated decorations
+void CommonEffect(uint32_t slot);      // sparks, dust, particles, banners and the display

@@ -2,6 +2,9 @@
 // shared steps it needs; and the loading scene that starts and restarts the game.
 #include <cstdio>
 
+#include "actors/actor_table.h"
+#include "actors/assets.h"
+#include "actors/motion_data.h"
 #include "battle/battle.h"
 #include "engine/draw/draw.h"
 #include "engine/sound/music.h"
@@ -30,12 +33,20 @@ void LoadingScene() {
   plat::SeedRandom(plat::TimeSeed());
   // 2. The vertical-blank wait follows the setting.
   if (GameSettings.VerticalSyncWait != 0) elDraw::VSyncWait = false;
+  // 3.–7. A clear actor table, the roster with the unlock keys as they are now, and the pictures
+  // and motion data of the title and menus.
+  ClearActors();
+  ScanAvailableAssets();
+  LoadBattleSheets(AssetCollet, AssetCollet, AssetCollet, AssetCollet, kAssetFirstStage);
+  LoadPortraits();
+  LoadMotionSets(AssetCollet, AssetCollet, AssetCollet, AssetCollet, kAssetFirstStage);
   // 8.–10. The CD's tracks, the music files there are, and COLLET's voices in every column.
   ProbeCdTracks();
   CheckBgmFiles();
   LoadVoices(0, 0, 0, 0);
   // 11. The game-flow values back to their start.
   ResetGameFlow();
+  LadderStage = 0;
   PlayMode = 1;
   ReleaseBgm();  // MusicState 0, with nothing of an earlier piece left loaded
   // 12. On to the title.
@@ -50,7 +61,9 @@ bool HandshakeValid() { return GameSettings.Password == LaunchToken; }
 
 void UnloadMatchResources() {
   // Releases the scene-level pictures and sounds so that the loading scene can load everything
-  // again.
+  // again: the sheets and portraits first, then the sounds.
+  FreeBattleSheets();
+  FreePortraits();
   ReleaseCommonEffects();
   ReleaseVoices();
   ReleaseJingles();

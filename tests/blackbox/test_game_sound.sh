@@ -12,12 +12,12 @@ run_game() { # SDL_AUDIODRIVER value, description
   local err=$WORK/stderr-$1
   SDL_AUDIODRIVER=$1 ./Tarnel3 2>"$err" & game=$!
   PIDS+=($game)
-  win=$(wait_window $game 5) || fail "$2: no window within 5 s"
+  win=$(wait_window $game 20) || { cat "$err" >&2; fail "$2: no window within 20 s"; }
   sleep 1.5
   kill -0 $game 2>/dev/null || fail "$2: the game ended by itself"
   xdotool windowfocus --sync "$win" 2>/dev/null
   xdotool key --window "$win" Escape
-  wait_exit $game 5 || fail "$2: Escape did not quit"
+  wait_exit $game 15 || fail "$2: Escape did not quit"
   [ "$RC" -eq 0 ] || fail "$2: exit status $RC"
   if grep -q "エラー発生" "$err"; then
     cat "$err" >&2

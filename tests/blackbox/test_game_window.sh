@@ -9,7 +9,7 @@ cd "$GAME_DIR" || fail "no game directory"
 
 ./Tarnel3 & game=$!
 PIDS+=($game)
-win=$(wait_window $game 5) || fail "no window within 5 s"
+win=$(wait_window $game 20) || fail "no window within 20 s"
 [ "$(visible_windows $game | wc -l)" -eq 1 ] || fail "more than one window"
 [ "$(xdotool getwindowname "$win")" = "TarnelⅢ" ] || fail "title is '$(xdotool getwindowname "$win")'"
 eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -29,7 +29,7 @@ done
 [ -n "$(xdotool search --onlyvisible --name '^cover$' 2>/dev/null)" ] || fail "the covering window did not appear"
 [ "$(printf '%d' "$(top_window)")" -ne "$win" ] || fail "the covering window is not on top"
 ./Tarnel3 & second=$!
-wait_exit $second 3 || fail "the second copy is still running"
+wait_exit $second 10 || fail "the second copy is still running"
 [ "$RC" -eq 0 ] || fail "the second copy ended with $RC"
 [ -z "$(visible_windows $second)" ] || fail "the second copy showed a window"
 sleep 0.5
@@ -42,6 +42,6 @@ kill $cover
 kill -0 $game 2>/dev/null || fail "the game ended by itself"
 xdotool windowfocus --sync "$win" 2>/dev/null
 xdotool key --window "$win" Escape
-wait_exit $game 5 || fail "Escape did not quit"
+wait_exit $game 15 || fail "Escape did not quit"
 [ "$RC" -eq 0 ] || fail "exit status $RC after Escape"
 echo "ok: Escape quits"

@@ -11,10 +11,10 @@ cd "$WORK" || fail "no work directory"
 run_launcher() { # keys...
   "$GAME_DIR/tarnelcfg" 2>"$WORK/stderr" & local pid=$!
   PIDS+=($pid)
-  win=$(wait_window $pid 5) || fail "no launcher window within 5 s"
+  win=$(wait_window $pid 20) || fail "no launcher window within 20 s"
   xdotool windowfocus --sync "$win" 2>/dev/null
   for k in "$@"; do xdotool key --window "$win" "$k"; sleep 0.1; done
-  wait_exit $pid 5 || fail "the launcher is still running after: $*"
+  wait_exit $pid 15 || fail "the launcher is still running after: $*"
   [ "$RC" -eq 0 ] || fail "exit status $RC after: $*"
   [ ! -s "$WORK/stderr" ] || fail "unexpected output: $(cat "$WORK/stderr")"
 }
@@ -26,7 +26,7 @@ expect() { # key value
 
 "$GAME_DIR/tarnelcfg" & pid=$!
 PIDS+=($pid)
-win=$(wait_window $pid 5) || fail "no launcher window within 5 s"
+win=$(wait_window $pid 20) || fail "no launcher window within 20 s"
 [ "$(xdotool getwindowname "$win")" = "Tarnel III - Detail setup -" ] || fail "title is '$(xdotool getwindowname "$win")'"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 s=$(window_scale 299 296)

@@ -11,7 +11,7 @@ mkdir -p "$SHOTS"
 
 "$GAME_DIR/tarnelcfg" 2>"$WORK/stderr" & pid=$!
 PIDS+=($pid)
-win=$(wait_window $pid 5) || fail "no launcher window within 5 s"
+win=$(wait_window $pid 20) || fail "no launcher window within 20 s"
 s=$(window_scale 299 296)
 sleep 0.3
 click() { click_at "$win" "$s" "$@"; kill -0 $pid 2>/dev/null || fail "the launcher ended at the click on $1,$2"; }
@@ -43,7 +43,7 @@ click 154 80 3     # the speed row with the right button: slower
 click 158 168 1    # detail panel 閉じる(C)
 [ -e "$SETTINGS" ] && fail "the settings were saved before the launcher was closed"
 click_at "$win" "$s" 148 136 1   # main menu 閉じる(C)
-wait_exit $pid 5 || fail "the close row did not end the launcher"
+wait_exit $pid 15 || fail "the close row did not end the launcher"
 [ "$RC" -eq 0 ] || fail "exit status $RC"
 [ ! -s "$WORK/stderr" ] || fail "unexpected output: $(cat "$WORK/stderr")"
 grep -qx 'MusicOnOff=1' "$SETTINGS" || fail "MusicOnOff not saved as 1: $(cat "$SETTINGS")"

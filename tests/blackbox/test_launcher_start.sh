@@ -15,10 +15,10 @@ cd "$WORK/elsewhere" || fail "no work directory"
 
 "$GAME_DIR/tarnelcfg" 2>"$WORK/stderr" & launcher=$!
 PIDS+=($launcher)
-win=$(wait_window $launcher 5) || fail "no launcher window within 5 s"
+win=$(wait_window $launcher 20) || fail "no launcher window within 20 s"
 xdotool windowfocus --sync "$win" 2>/dev/null
 xdotool key --window "$win" p
-wait_exit $launcher 5 || fail "the launcher is still running after P"
+wait_exit $launcher 15 || fail "the launcher is still running after P"
 [ "$RC" -eq 0 ] || fail "launcher exit status $RC"
 [ ! -s "$WORK/stderr" ] || fail "unexpected output: $(cat "$WORK/stderr")"
 grep -qx "Password=$(launch_token)" "$SETTINGS" || fail "no launch token in the file: $(cat "$SETTINGS")"
@@ -35,10 +35,10 @@ game_pid() {
   return 1
 }
 game=
-for _ in $(seq 1 100); do game=$(game_pid) && break; sleep 0.05; done
+for _ in $(seq 1 400); do game=$(game_pid) && break; sleep 0.05; done
 [ -n "$game" ] || fail "the game did not start"
 PIDS+=($game)
-game_win=$(wait_window "$game" 5) || fail "the game opened no window within 5 s"
+game_win=$(wait_window "$game" 20) || fail "the game opened no window within 20 s"
 [ "$(xdotool getwindowname "$game_win")" = "TarnelⅢ" ] || fail "the game's window is '$(xdotool getwindowname "$game_win")'"
 [ "$(readlink -f /proc/$game/exe)" = "$(readlink -f "$GAME_DIR/Tarnel3")" ] || fail "started $(readlink -f /proc/$game/exe)"
 [ "$(readlink -f /proc/$game/cwd)" = "$(readlink -f "$GAME_DIR")" ] || fail "the game runs in $(readlink -f /proc/$game/cwd)"

@@ -6,6 +6,7 @@
 #include "engine/sound/voices.h"
 #include "platform/audio.h"
 #include "shell/shell.h"
+#include "support/content_fixtures.h"
 #include "support/test_env.h"
 #include "support/wave_file.h"
 
@@ -19,6 +20,7 @@ class SoundGameTest : public GameTest {
  protected:
   void StartAtTheTitle() {
     WriteValidSettings(1);
+    fixtures::WriteLoadingContent(content.path());
     ASSERT_TRUE(StartUp());
     for (int i = 0; i < 20 && SceneId != SceneTitle; ++i) MainLoopPass();
     ASSERT_EQ(SceneId, SceneTitle);

@@ -2,6 +2,7 @@
 #include "engine/draw/draw.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
+#include "support/content_fixtures.h"
 #include "support/test_env.h"
 
 namespace {
@@ -31,6 +32,7 @@ TEST_F(GameTest, WithoutTheLaunchTokenTheGameEndsBeforeDrawingAnything) {
 
 TEST_F(GameTest, WithTheLaunchTokenTheGameReachesTheTitleAndEscapeQuits) {
   WriteValidSettings(1);
+  fixtures::WriteLoadingContent(content.path());
   ASSERT_TRUE(StartUp());
   RunPasses(5);
   EXPECT_TRUE(AppActive || backend->presents == 0);
