@@ -18,4 +18,7 @@ void BuildSoundEffects(Output& out);                                    // sound
 void BuildMusic(Output& out);                                           // bgm/*, cdaudio/*
 void BuildVoices(const FighterSpec& f, Output& out);                    // voice/<dir>/*
 
+// The game's name as drawn on the title, the title card and the launcher.
+Img GameLogo(int height);
+
 }  // namespace content

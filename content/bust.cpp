@@ -241,8 +241,7 @@ void BustPainter::Eyes() {
         Col col = Mix(irisTop, irisBot, SmoothStep(0.2f, 0.95f, t));
         float pr = Len(Pt((x + 0.5f - ic.x) / (iw * s_), (y + 0.5f - ic.y) / (ih * s_)));
         if (pr < 0.42f) col = Mix(col, Hex(0x100818), 0.9f);
-        Img one(1, 1, WithAlpha(col, a));
-        Blit(img_, one, x, y);
+        if (img_.inside(x, y)) BlendOver(img_.at(x, y), col, a);
       }
     Glow(img_, T(ix + iw * 0.35f, c.y - h * 0.12f), std::max(1.0f, 2.2f * s_), Hex(0xFFFFFF), 1.0f, BlendMode::Normal);
     Fill(img_, One(CircleC(T(ix + iw * 0.3f, c.y - h * 0.1f), std::max(0.6f, 1.4f * s_))), Hex(0xFFFFFF));

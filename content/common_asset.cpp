@@ -11,13 +11,8 @@ namespace content {
 namespace {
 
 LetterStyle BannerStyle(int height, Col top, Col bottom) {
-  LetterStyle s;
-  s.face = 1;
-  s.height = height;
-  s.bold = true;
+  LetterStyle s = Style(1, height, top, bottom, Hex(0x200810), 2.0f, true);
   s.fill.stops = {{0, top}, {0.5f, Mix(top, bottom, 0.4f)}, {1, bottom}};
-  s.outline = Hex(0x200810);
-  s.outlineWidth = 2.0f;
   s.outline2 = Hex(0xFFF0D0);
   s.outline2Width = 1.0f;
   s.shadow = Hex(0x100008);
@@ -26,17 +21,7 @@ LetterStyle BannerStyle(int height, Col top, Col bottom) {
 }
 
 Img Banner(const char* sjis, int height, Col top, Col bottom, int maxW = 300) {
-  Img img = Letter(sjis, BannerStyle(height, top, bottom));
-  if (img.w > maxW) img = Resize(img, maxW, img.h);
-  HardenAlpha(img, 0.45f);
-  return img;
-}
-
-CellPicture Centre(const Img& img) {
-  CellPicture p;
-  p.variants = {img};
-  p.center = true;
-  return p;
+  return LetterFit(sjis, BannerStyle(height, top, bottom), maxW);
 }
 
 Img HudFrame() {
@@ -91,19 +76,12 @@ Img Digit(char d, int height, Col top, Col bottom) {
   st.outline2Width = 0;
   st.outlineWidth = 1.5f;
   st.shadowDx = st.shadowDy = 1;
-  Img img = Letter(s, st);
-  HardenAlpha(img, 0.45f);
-  return img;
+  return LetterFit(s, st, 64);
 }
 
 Img Plate(const char* sjis, Col colour) {
   // A small announcement: a slanted plate with white words, at most 110 × 20.
-  LetterStyle st;
-  st.face = 1, st.height = 13, st.bold = true;
-  st.fill.stops = {{0, Hex(0xFFFFFF)}, {1, Hex(0xFFF0C0)}};
-  st.outline = Hex(0x100810), st.outlineWidth = 1.2f;
-  Img t = Letter(sjis, st);
-  if (t.w > 96) t = Resize(t, 96, t.h);
+  Img t = LetterFit(sjis, Style(1, 13, Hex(0xFFFFFF), Hex(0xFFF0C0), Hex(0x100810), 1.2f, true), 96);
   int w = std::min(110, t.w + 16);
   Img p(w, 20);
   FillShaded(p, One(Polygon({{6, 1}, {float(w), 1}, {float(w - 6), 19}, {0, 19}})),
@@ -118,16 +96,9 @@ Img Panel(int w, int h, const char* heading, const char* left, int leftX, const 
   Img p(w, h);
   FillShaded(p, One(RoundRectC(0.5f, 0.5f, w - 1.0f, h - 1.0f, 6)), [&](float, float y) { return Mix(Hex(0x283068), Hex(0x10122C), y / h); });
   StrokePoly(p, {{3, 3}, {float(w - 3), 3}, {float(w - 3), float(h - 3)}, {3, float(h - 3)}}, 1.0f, Hex(0xE8C060), 1, true);
-  LetterStyle hs;
-  hs.face = 1, hs.height = 14, hs.bold = true;
-  hs.fill.stops = {{0, Hex(0xFFF4C0)}, {1, Hex(0xE8B040)}};
-  hs.outline = Hex(0x100810), hs.outlineWidth = 1.2f;
-  Img head = Letter(heading, hs);
+  Img head = Letter(heading, Style(1, 14, Hex(0xFFF4C0), Hex(0xE8B040), Hex(0x100810), 1.2f, true));
   Blit(p, head, (w - head.w) / 2, 2);
-  LetterStyle ws;
-  ws.face = 1, ws.height = 12;
-  ws.fill.stops = {{0, Hex(0xFFFFFF)}, {1, Hex(0xD8E0FF)}};
-  ws.outline = Hex(0x080818), ws.outlineWidth = 1.0f;
+  LetterStyle ws = Style(1, 12, Hex(0xFFFFFF), Hex(0xD8E0FF), Hex(0x080818), 1.0f);
   Img l = Letter(left, ws), r = Letter(right, ws);
   Blit(p, l, leftX - l.w / 2, wordsY - l.h / 2);
   Blit(p, r, rightX - r.w / 2, wordsY - r.h / 2);
@@ -152,9 +123,9 @@ Img Marker(bool left) {
 void BuildCommon(const std::vector<FighterSpec>& roster, Output& out) {
   MotionData data;
   SheetPacker sheet(1);
-  sheet.Add(0, Centre(Img(1, 1)), true);
+  sheet.Add(0, CellPicture::Centred(Img(1, 1)), true);
   auto put = [&](int cell, const Img& img, const char* name) {
-    sheet.Add(cell, Centre(img));
+    sheet.Add(cell, CellPicture::Centred(img));
     data.cells[size_t(cell)].name = name;
   };
   // Sparks.
@@ -202,9 +173,7 @@ void BuildCommon(const std::vector<FighterSpec>& roster, Output& out) {
   for (int d = 0; d < 10; ++d) put(13 + d, Digit(char('0' + d), 15, Hex(0xFFF8A0), Hex(0xFF7010)), "combo digit");
   LetterStyle label = BannerStyle(11, Hex(0xFFFFFF), Hex(0xFFD060));
   label.outline2Width = 0, label.outlineWidth = 1.2f, label.shadowDx = label.shadowDy = 1;
-  Img hits = Letter(words::kHits, label);
-  HardenAlpha(hits, 0.45f);
-  put(23, hits, "hits");
+  put(23, LetterFit(words::kHits, label, 60), "hits");
   // Heads-up display.
   put(54, HudFrame(), "display frame");
   put(55, Bar(124, 7, Hex(0xFFF8C0), Hex(0xF8C830), Hex(0xC06010)), "life");
@@ -282,11 +251,7 @@ void BuildCommon(const std::vector<FighterSpec>& roster, Output& out) {
     anim(14, "particles", k);
     anim(15, "special particles", s);
   }
-  std::vector<Img> sheets = sheet.Pack(data);
-  out.Write("COMMON.bmp", EncodeBmp8(sheets[0]));
-  out.Write("COMMONRv.bmp", EncodeBmp8(MirrorX(sheets[0])));
-  out.Write("COMMON.HNT", data.WriteHnt());
-  out.Write("COMMON.FRM", data.WriteFrm());
+  WriteAsset(out, "COMMON", sheet, data, true);
 }
 
 }  // namespace content

@@ -66,13 +66,7 @@ void Blit(Img& dst, const Img& src, int x, int y, float opacity) {
       const Col& s = src.at(i, j);
       float a = s.a * opacity;
       if (a <= 0) continue;
-      Col& d = dst.at(dx, dy);
-      float outA = a + d.a * (1 - a);
-      if (outA <= 0) continue;
-      d.r = (s.r * a + d.r * d.a * (1 - a)) / outA;
-      d.g = (s.g * a + d.g * d.a * (1 - a)) / outA;
-      d.b = (s.b * a + d.b * d.a * (1 - a)) / outA;
-      d.a = outA;
+      BlendOver(dst.at(dx, dy), s, a);
     }
   }
 }

@@ -53,6 +53,16 @@ struct Img {
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
 };
 
+// Composites colour s with coverage a over d (straight alpha).
+inline void BlendOver(Col& d, const Col& s, float a) {
+  float outA = a + d.a * (1 - a);
+  if (outA <= 0) return;
+  d.r = (s.r * a + d.r * d.a * (1 - a)) / outA;
+  d.g = (s.g * a + d.g * d.a * (1 - a)) / outA;
+  d.b = (s.b * a + d.b * d.a * (1 - a)) / outA;
+  d.a = outA;
+}
+
 // Composites src over dst at (x, y); alpha scaled by opacity.
 void Blit(Img& dst, const Img& src, int x, int y, float opacity = 1.0f);
 // Copies src into dst at (x, y), replacing (alpha included).

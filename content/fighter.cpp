@@ -37,12 +37,7 @@ void FighterSpec::Super(int index, const std::string& name, int startCell, const
 
 Img QuotePicture(const char* sjis) {
   // Up to three lines, white with a dark outline, left-aligned in a 160 × 60 box.
-  LetterStyle st;
-  st.face = 1;
-  st.height = 13;
-  st.fill.stops = {{0, Hex(0xFFFFFF)}, {1, Hex(0xE8ECFF)}};
-  st.outline = Hex(0x101028);
-  st.outlineWidth = 1.2f;
+  LetterStyle st = Style(1, 13, Hex(0xFFFFFF), Hex(0xE8ECFF), Hex(0x101028), 1.2f);
   Img box(160, 60);
   std::string text(sjis);
   int y = 2;
@@ -51,9 +46,7 @@ Img QuotePicture(const char* sjis) {
     size_t nl = text.find('\n', start);
     std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
     if (!line.empty()) {
-      Img l = Letter(line.c_str(), st);
-      if (l.w > 160) l = Resize(l, 160, l.h);
-      Blit(box, l, 0, y - 3);
+      Blit(box, LetterFit(line.c_str(), st, 160), 0, y - 3);
     }
     y += 18;
     if (nl == std::string::npos) break;
@@ -64,13 +57,6 @@ Img QuotePicture(const char* sjis) {
 }
 
 namespace {
-
-CellPicture Centered(const Img& img) {
-  CellPicture p;
-  p.variants = {img};
-  p.center = true;
-  return p;
-}
 
 // A picture whose centre lies (ax, ay) from the actor (the anchor is stored as given).
 CellPicture Anchored(const Img& img, int ax, int ay) {
@@ -97,7 +83,7 @@ void AddPlatesAndCutIns(FighterSpec& f) {
   Col glow = f.effectColour;
   Col dark = Mix(glow, Hex(0x080818), 0.82f);
   // Cell 0 stays blank.
-  e.packer.Add(0, Centered(Img(1, 1)), true);
+  e.packer.Add(0, CellPicture::Centred(Img(1, 1)), true);
 
   // Anim 0: the map plate of side 1 and (mirrored) side 2: a face in a crest, no words.
   {
@@ -111,7 +97,7 @@ void AddPlatesAndCutIns(FighterSpec& f) {
     Blit(plate, face, 8, 4);
     StrokePoly(plate, {{6, 2}, {99, 2}, {93, 38}, {0, 38}}, 1.2f, Mix(glow, Hex(0xFFFFFF), 0.5f), 1, true);
     HardenAlpha(plate, 0.5f);
-    e.packer.Add(1, Centered(plate), true);
+    e.packer.Add(1, CellPicture::Centred(plate), true);
   }
   // Anim 2: the name card (map plates D/E and the round winner's portrait).
   {
@@ -122,26 +108,13 @@ void AddPlatesAndCutIns(FighterSpec& f) {
     });
     Img face = BustCrop(f.bust, 0.72f, 88, 84, 56, 50, true);
     Blit(card, face, 6, 3);
-    LetterStyle st;
-    st.face = 1;
-    st.height = 16;
-    st.bold = true;
-    st.fill.stops = {{0, Hex(0xFFFFFF)}, {1, Mix(glow, Hex(0xFFFFFF), 0.5f)}};
-    st.outline = Hex(0x101020);
-    st.outlineWidth = 1.5f;
-    Img name = Letter(f.nameSjis, st);
-    if (name.w > 66) name = Resize(name, 66, name.h);
+    Img name = LetterFit(f.nameSjis, Style(1, 16, Hex(0xFFFFFF), Mix(glow, Hex(0xFFFFFF), 0.5f), Hex(0x101020), 1.5f, true), 66);
     Blit(card, name, 60 + (66 - name.w) / 2, 6);
-    LetterStyle rs = st;
-    rs.height = 10;
-    rs.bold = false;
-    rs.outlineWidth = 1.0f;
-    Img roman = Letter(f.base.c_str(), rs);
-    if (roman.w > 64) roman = Resize(roman, 64, roman.h);
+    Img roman = LetterFit(f.base.c_str(), Style(1, 10, Hex(0xFFFFFF), Mix(glow, Hex(0xFFFFFF), 0.5f), Hex(0x101020), 1.0f), 64);
     Blit(card, roman, 60 + (66 - roman.w) / 2, 32);
     StrokePoly(card, {{10, 1}, {127, 1}, {118, 55}, {1, 55}}, 1.4f, Mix(glow, Hex(0xFFFFFF), 0.6f), 1, true);
     HardenAlpha(card, 0.5f);
-    e.packer.Add(2, Centered(card), true);
+    e.packer.Add(2, CellPicture::Centred(card), true);
   }
   // Anim 1: the super move's name, drawn in the enlarged world view near the bottom.
   for (int k = 0; k < 2; ++k) {
@@ -151,15 +124,7 @@ void AddPlatesAndCutIns(FighterSpec& f) {
       float streak = k == 0 ? 0 : std::exp(-std::pow((t - 0.6f) * 7, 2.0f)) * 0.5f;
       return Mix(Mix(dark, Hex(0x000000), 0.3f), glow, 0.25f + streak);
     });
-    LetterStyle st;
-    st.face = 0;
-    st.height = 14;
-    st.bold = true;
-    st.fill.stops = {{0, Hex(0xFFFFFF)}, {1, Mix(glow, Hex(0xFFFFFF), 0.3f)}};
-    st.outline = Hex(0x000010);
-    st.outlineWidth = 1.0f;
-    Img t = Letter(f.titleSjis, st);
-    if (t.w > 146) t = Resize(t, 146, t.h);
+    Img t = LetterFit(f.titleSjis, Style(0, 14, Hex(0xFFFFFF), Mix(glow, Hex(0xFFFFFF), 0.3f), Hex(0x000010), 1.0f, true), 146);
     Blit(band, t, (156 - t.w) / 2, (20 - t.h) / 2);
     HardenAlpha(band, 0.5f);
     e.packer.Add(3 + k, Anchored(band, 3, 30), true);
@@ -178,7 +143,7 @@ void AddPlatesAndCutIns(FighterSpec& f) {
       strip.at(x, 50) = strip.at(x, 51) = Mix(glow, Hex(0xFFFFFF), 0.4f);
     }
     HardenAlpha(strip, 0.5f);
-    e.packer.Add(5 + k, Centered(strip), true);
+    e.packer.Add(5 + k, CellPicture::Centred(strip), true);
   }
   auto still = [&](int anim, const char* name, int cell) { e.data.anims[size_t(anim)] = AnimRec{name, BuildFrames({K(cell, 1)}, false)}; };
   still(0, "map plate", 1);
@@ -186,8 +151,8 @@ void AddPlatesAndCutIns(FighterSpec& f) {
   e.data.anims[1] = AnimRec{"super name", BuildFrames({K(3, 6), K(4, 6)}, false)};
   e.data.anims[3] = AnimRec{"super portrait", BuildFrames({K(5, 5), K(6, 5)}, false)};
   // The win quotes also stand at cells 61 and 62 of the effect sheet.
-  e.packer.Add(61, Centered(QuotePicture(f.quote1)), true);
-  e.packer.Add(62, Centered(QuotePicture(f.quote2)), true);
+  e.packer.Add(61, CellPicture::Centred(QuotePicture(f.quote1)), true);
+  e.packer.Add(62, CellPicture::Centred(QuotePicture(f.quote2)), true);
 }
 
 void BuildFighter(const FighterSpec& f, Output& out) {
@@ -230,11 +195,7 @@ void BuildFighter(const FighterSpec& f, Output& out) {
 
   // ---- effects ----
   EffectAsset effect = f.effect;
-  std::vector<Img> ef = effect.packer.Pack(effect.data);
-  out.Write(f.base + "Ef.bmp", EncodeBmp8(ef[0]));
-  out.Write(f.base + "EfRv.bmp", EncodeBmp8(MirrorX(ef[0])));
-  out.Write(f.base + "Ef.HNT", effect.data.WriteHnt());
-  out.Write(f.base + "Ef.FRM", effect.data.WriteFrm());
+  WriteAsset(out, f.base + "Ef", effect.packer, effect.data, true);
 
   // ---- portraits ----
   Img portrait = Portrait(f.bust);

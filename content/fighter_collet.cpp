@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "content/fx.h"
-#include "content/moves.h"
+#include "content/kit.h"
 #include "content/words.h"
 
 namespace content {
@@ -169,13 +169,7 @@ FighterSpec MakeCollet() {
   // A forward somersault, tucked.
   std::vector<int> flip;
   for (int i = 0; i < 4; ++i) {
-    Pose t = jPeak;
-    t.torso = 60.0f + i * 80.0f;
-    t.hipY = -32;
-    t.legF = Ang(t.torso + 100, t.torso - 10), t.legB = Ang(t.torso + 80, t.torso - 20);
-    t.armF = Ang(t.torso + 120, t.torso + 40), t.armB = Ang(t.torso + 140, t.torso + 60);
-    t.footF = t.footB = 999;
-    t.weapon = t.torso + 150;
+    Pose t = Tuck(jPeak, 60.0f + i * 80.0f, -32);
     t.head = 10;
     t.hairSwing = -10 + 15 * i;
     flip.push_back(f.Cell("somersault " + std::to_string(i), t));
@@ -453,12 +447,8 @@ FighterSpec MakeCollet() {
   int dash2 = f.Cell("dash stride", d2);
   std::vector<int> roll;
   for (int i = 0; i < 4; ++i) {
-    Pose t = cr;
-    t.torso = 60.0f + i * 90.0f;
-    t.hipY = -9;
-    t.legF = Ang(t.torso + 100, t.torso - 20), t.legB = Ang(t.torso + 80, t.torso - 30);
-    t.armF = Ang(t.torso + 110, t.torso + 30), t.armB = Ang(t.torso + 130, t.torso + 50);
-    t.footF = t.footB = 999, t.head = 20, t.weapon = t.torso + 160, t.noBody = true;
+    Pose t = Tuck(cr, 60.0f + i * 90.0f, -9);
+    t.head = 20, t.noBody = true;
     roll.push_back(f.Cell("roll " + std::to_string(i), t));
   }
   // Tag-in: a diving kick.

@@ -17,6 +17,17 @@ struct Registrar {
 
 }  // namespace
 
+Pose Tuck(const Pose& base, float torso, float hipY) {
+  Pose t = base;
+  t.torso = torso;
+  t.hipY = hipY;
+  t.legF = Ang(torso + 100, torso - 15), t.legB = Ang(torso + 80, torso - 25);
+  t.armF = Ang(torso + 115, torso + 35), t.armB = Ang(torso + 135, torso + 55);
+  t.footF = t.footB = 999;
+  t.weapon = torso + 155;
+  return t;
+}
+
 Kit MakeKit(FighterSpec& f, const KitStyle& s, const std::map<std::string, int>& pins) {
   Kit k;
   Registrar reg{f, pins};
@@ -177,10 +188,8 @@ Kit MakeKit(FighterSpec& f, const KitStyle& s, const std::map<std::string, int>&
   d1.armB = Ang(-70, -60), d1.weapon = 80, d1.hairSwing = 45;
   k.dash = reg("dash", d1);
   for (int i = 0; i < 2; ++i) {
-    Pose t = cr;
-    t.torso = 90.0f + i * 180.0f, t.hipY = -9, t.legF = Ang(t.torso + 100, t.torso - 20), t.legB = Ang(t.torso + 80, t.torso - 30);
-    t.armF = Ang(t.torso + 110, t.torso + 30), t.armB = Ang(t.torso + 130, t.torso + 50), t.footF = t.footB = 999;
-    t.weapon = t.torso + 160, t.noBody = true;
+    Pose t = Tuck(cr, 90.0f + i * 180.0f, -9);
+    t.noBody = true;
     (i == 0 ? k.roll0 : k.roll1) = reg("roll" + std::to_string(i), t);
   }
   // The guard cancel's cut has a picture of its own: cells of the normal attacks may be chain

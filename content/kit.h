@@ -32,6 +32,8 @@ struct Kit {
 };
 
 Kit MakeKit(FighterSpec& f, const KitStyle& style, const std::map<std::string, int>& pins = {});
+// A tucked body turned by `torso` degrees (somersaults and rolls): limbs folded to the torso.
+Pose Tuck(const Pose& base, float torso, float hipY);
 // Animations 0..26 and 37..54 from the kit. Options lengthen standing A (frames) where a voice
 // cue needs it.
 struct KitAnimOptions {

@@ -73,6 +73,24 @@ Img Resize(const Img& img, int w, int h) {
 
 Img ScaleX(const Img& img, float k) { return Resize(img, std::max(1, int(std::lround(img.w * k))), img.h); }
 
+LetterStyle Style(int face, int height, Col top, Col bottom, Col outline, float outlineWidth, bool bold) {
+  LetterStyle s;
+  s.face = face;
+  s.height = height;
+  s.bold = bold;
+  s.fill.stops = {{0, top}, {1, bottom}};
+  s.outline = outline;
+  s.outlineWidth = outlineWidth;
+  return s;
+}
+
+Img LetterFit(const char* sjis, const LetterStyle& style, int maxW) {
+  Img img = Letter(sjis, style);
+  if (img.w > maxW) img = Resize(img, maxW, img.h);
+  HardenAlpha(img, 0.45f);
+  return img;
+}
+
 Img Letter(const char* sjis, const LetterStyle& st) {
   Img mask = TextMask(sjis, st.face, st.height, st.bold);
   if (st.spacing != 0) {
@@ -111,9 +129,7 @@ Img Letter(const char* sjis, const LetterStyle& st) {
         int X = x + ox, Y = y + oy;
         if (!out.inside(X, Y)) continue;
         Col c = colour(x, y);
-        c.a *= a;
-        Img one(1, 1, c);
-        Blit(out, one, X, Y);
+        BlendOver(out.at(X, Y), c, c.a * a);
       }
   };
   if (st.outline2Width > 0) {

@@ -28,8 +28,13 @@ struct LetterStyle {
   int spacing = 0;            // extra pixels between characters (0 = the font's advance)
 };
 
+// A style with a vertical gradient from top to bottom and an outline.
+LetterStyle Style(int face, int height, Col top, Col bottom, Col outline, float outlineWidth, bool bold = false);
+
 // A finished lettering picture with a transparent margin around it.
 Img Letter(const char* sjis, const LetterStyle& style);
+// The same, squeezed to at most maxW pixels wide and hard-edged for a keyed sheet.
+Img LetterFit(const char* sjis, const LetterStyle& style, int maxW);
 // Grows the alpha of a mask by r pixels (round brush).
 Img Dilate(const Img& mask, float r);
 // Horizontal scaling with linear filtering.

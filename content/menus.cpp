@@ -9,45 +9,10 @@ namespace content {
 
 namespace {
 
-CellPicture Centre(const Img& img) {
-  CellPicture p;
-  p.variants = {img};
-  p.center = true;
-  return p;
-}
-
-LetterStyle MenuStyle(int height, Col top, Col bottom) {
-  LetterStyle s;
-  s.face = 1, s.height = height;
-  s.fill.stops = {{0, top}, {1, bottom}};
-  s.outline = Hex(0x080818), s.outlineWidth = 1.0f;
-  return s;
-}
+LetterStyle MenuStyle(int height, Col top, Col bottom) { return Style(1, height, top, bottom, Hex(0x080818), 1.0f); }
 
 Img Words(const char* sjis, int height, Col top, Col bottom, int maxW = 400) {
-  Img img = Letter(sjis, MenuStyle(height, top, bottom));
-  if (img.w > maxW) img = Resize(img, maxW, img.h);
-  HardenAlpha(img, 0.45f);
-  return img;
-}
-
-Img Logo() {
-  LetterStyle s;
-  s.face = 0, s.height = 30, s.bold = true, s.spacing = 2;
-  s.fill.stops = {{0, Hex(0xFFFFF0)}, {0.45f, Hex(0xF8D868)}, {0.55f, Hex(0xC88020)}, {1, Hex(0xFFE8A0)}};
-  s.outline = Hex(0x301008), s.outlineWidth = 2.0f;
-  s.outline2 = Hex(0x80C8FF), s.outline2Width = 1.2f;
-  s.shadow = Hex(0x000010), s.shadowDx = 2, s.shadowDy = 2;
-  Img t = Letter("TARNEL", s);
-  LetterStyle r = s;
-  r.height = 30, r.spacing = 0;
-  r.fill.stops = {{0, Hex(0xE8FFFF)}, {1, Hex(0x3090F0)}};
-  Img three = Letter(words::kNumeral, r);
-  Img out(t.w + three.w + 4, std::max(t.h, three.h));
-  Blit(out, t, 0, 0);
-  Blit(out, three, t.w + 4, 0);
-  HardenAlpha(out, 0.45f);
-  return out;
+  return LetterFit(sjis, MenuStyle(height, top, bottom), maxW);
 }
 
 Img Sparkle(int frame) {
@@ -140,10 +105,10 @@ void BuildCharasel(const std::vector<FighterSpec>& roster, Output& out) {
   MotionData data;
   SheetPacker sheet(1, 400);
   auto put = [&](int cell, const Img& img, const char* name) {
-    sheet.Add(cell, Centre(img));
+    sheet.Add(cell, CellPicture::Centred(img));
     data.cells[size_t(cell)].name = name;
   };
-  put(1, Logo(), "title");
+  put(1, GameLogo(30), "title");
   put(0, Words(words::kTitleSub, 14, Hex(0xFFFFFF), Hex(0xA8D0FF)), "title subtitle");
   for (int i = 0; i < 8; ++i) put(45 + i, Sparkle(i), "sparkle");
   // Main menu, at most ten pixels tall each.
@@ -160,10 +125,7 @@ void BuildCharasel(const std::vector<FighterSpec>& roster, Output& out) {
   for (size_t i = 0; i < roster.size() && i < 11; ++i) {
     LetterStyle s = MenuStyle(16, Hex(0xFFFFFF), Mix(roster[i].effectColour, Hex(0xFFFFFF), 0.3f));
     s.bold = true, s.outlineWidth = 1.5f;
-    Img name = Letter(roster[i].nameSjis, s);
-    if (name.w > 150) name = Resize(name, 150, name.h);
-    HardenAlpha(name, 0.45f);
-    put(13 + int(i), name, "name");
+    put(13 + int(i), LetterFit(roster[i].nameSjis, s, 150), "name");
   }
   {
     Img vs = Keyed(Spark(30, 8, 0.15f, Hex(0xFFD0A0), Hex(0xA02010), 0.2f, 4));
@@ -176,9 +138,7 @@ void BuildCharasel(const std::vector<FighterSpec>& roster, Output& out) {
   {
     LetterStyle s = MenuStyle(16, Hex(0xFFFFFF), Hex(0xFFD060));
     s.bold = true, s.outlineWidth = 1.5f, s.outline2 = Hex(0x3060C0), s.outline2Width = 1.0f;
-    Img h = Letter(words::kSelectHeading, s);
-    HardenAlpha(h, 0.45f);
-    put(65, h, "select heading");
+    put(65, LetterFit(words::kSelectHeading, s, 300), "select heading");
   }
   {
     // A seamless strip: the motif repeats every 40 pixels.
@@ -234,10 +194,7 @@ void BuildCharasel(const std::vector<FighterSpec>& roster, Output& out) {
   put(60, Cursor("P", Hex(0x20A0D0), true), "partner cursor 2");
   put(66, Lock(), "lock");
   for (int a = 0; a < kAnims; ++a) data.anims[size_t(a)].name = "-";
-  std::vector<Img> sheets = sheet.Pack(data);
-  out.Write("CHARASEL.bmp", EncodeBmp8(sheets[0]));
-  out.Write("CHARASEL.HNT", data.WriteHnt());
-  out.Write("CHARASEL.FRM", data.WriteFrm());
+  WriteAsset(out, "CHARASEL", sheet, data, false);
 }
 
 // The title picture: COLLET under the night sky, looking at the resonance spirit that floats
@@ -247,7 +204,7 @@ void BuildOpening(const FighterSpec& collet, Output& out) {
   MotionData data;
   SheetPacker sheet(1, 400);
   auto put = [&](int cell, const Img& img, const char* name) {
-    sheet.Add(cell, Centre(img), true);
+    sheet.Add(cell, CellPicture::Centred(img), true);
     data.cells[size_t(cell)].name = name;
   };
   const int W = 200, H = 236;
@@ -319,10 +276,7 @@ void BuildOpening(const FighterSpec& collet, Output& out) {
   const int seq[10] = {0, 0, 1, 2, 2, 1, 0, 0, 0, 0};
   for (int i = 0; i < 10; ++i) put(5 + i, eyes(seq[i]), "blink");
   put(15, Img(2, 2, Hex(0x101010)), "unused");
-  std::vector<Img> sheets = sheet.Pack(data);
-  out.Write("OPENING.bmp", EncodeBmp8(sheets[0]));
-  out.Write("OPENING.HNT", data.WriteHnt());
-  out.Write("OPENING.FRM", data.WriteFrm());
+  WriteAsset(out, "OPENING", sheet, data, false);
 }
 
 void BuildEnding(Output& out) {
@@ -336,7 +290,7 @@ void BuildEnding(Output& out) {
     Glow(c, Pt(40, 40), 26, Hex(0xC060FF), 0.7f, BlendMode::Normal);
     HardenAlpha(c, 0.5f);
     Outline(c, Hex(0x100010), 0.2f);
-    sheet.Add(0, Centre(c), true);
+    sheet.Add(0, CellPicture::Centred(c), true);
   }
   // Chapter 4: a rising sword of light, and a bird of light flying in.
   {
@@ -348,28 +302,22 @@ void BuildEnding(Output& out) {
     Glow(s, Pt(60, 60), 40, Hex(0x3070D0), 1.0f);
     Fill(s, One(Polygon({{56, 96}, {64, 96}, {63, 10}, {60, 0}, {57, 10}})), Hex(0xE0F8FF));
     Fill(s, One(RectC(46, 78, 28, 4)), Hex(0xF0D080));
-    sheet.Add(1, Centre(Keyed(s)), true);
+    sheet.Add(1, CellPicture::Centred(Keyed(s)), true);
     Img b(90, 60, Col(0, 0, 0, 1));
     Glow(b, Pt(50, 32), 28, Hex(0x806020), 0.8f);
     Fill(b, One(Polygon({{10, 30}, {40, 22}, {70, 2}, {58, 26}, {88, 30}, {58, 34}, {70, 58}, {40, 38}})), Hex(0xFFF0C0));
     Fill(b, One(EllipseC(Pt(72, 30), 6, 4)), Hex(0xFFFFFF));
-    sheet.Add(2, Centre(Keyed(b)), true);
+    sheet.Add(2, CellPicture::Centred(Keyed(b)), true);
   }
-  std::vector<Img> sheets = sheet.Pack(data);
-  out.Write("ENDING.bmp", EncodeBmp8(sheets[0]));
-  out.Write("ENDING.HNT", data.WriteHnt());
-  out.Write("ENDING.FRM", data.WriteFrm());
+  WriteAsset(out, "ENDING", sheet, data, false);
 }
 
 void BuildStaffRoll(Output& out) {
   MotionData data;
   SheetPacker sheet(1);
-  sheet.Add(0, Centre(Img(1, 1)), true);
-  sheet.Add(1, Centre(Words(words::kStaffRollTitle, 16, Hex(0xFFFFFF), Hex(0xFFD060))), true);
-  std::vector<Img> sheets = sheet.Pack(data);
-  out.Write("STAFFROLL.bmp", EncodeBmp8(sheets[0]));
-  out.Write("STAFFROLL.HNT", data.WriteHnt());
-  out.Write("STAFFROLL.FRM", data.WriteFrm());
+  sheet.Add(0, CellPicture::Centred(Img(1, 1)), true);
+  sheet.Add(1, CellPicture::Centred(Words(words::kStaffRollTitle, 16, Hex(0xFFFFFF), Hex(0xFFD060))), true);
+  WriteAsset(out, "STAFFROLL", sheet, data, false);
 }
 
 }  // namespace

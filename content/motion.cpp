@@ -1,5 +1,7 @@
 #include "content/motion.h"
 
+#include "content/output.h"
+
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
@@ -179,6 +181,14 @@ std::vector<Img> SheetPacker::Pack(MotionData& data, int minHeight) {
     }
   }
   return sheets;
+}
+
+void WriteAsset(Output& out, const std::string& name, SheetPacker& sheet, MotionData& data, bool mirrored) {
+  std::vector<Img> sheets = sheet.Pack(data);
+  out.Write(name + ".bmp", EncodeBmp8(sheets[0]));
+  if (mirrored) out.Write(name + "Rv.bmp", EncodeBmp8(MirrorX(sheets[0])));
+  out.Write(name + ".HNT", data.WriteHnt());
+  out.Write(name + ".FRM", data.WriteFrm());
 }
 
 }  // namespace content

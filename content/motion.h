@@ -87,6 +87,14 @@ struct CellPicture {
   // When set, box 0 is this tall although the picture placed on the sheet is taller: the rows
   // below belong to the cell (a texture that the game scrolls through by shifting the source).
   int boxHeight = 0;
+
+  // A single picture drawn centred on its actor (screen cells, plates, banners).
+  static CellPicture Centred(const Img& img) {
+    CellPicture p;
+    p.variants = {img};
+    p.center = true;
+    return p;
+  }
 };
 
 class SheetPacker {
@@ -105,5 +113,10 @@ class SheetPacker {
   int width_;
   std::map<int, CellPicture> pics_;
 };
+
+class Output;
+// Packs a sheet and writes NAME.bmp (and NAMERv.bmp, its mirror, when mirrored), NAME.HNT and
+// NAME.FRM.
+void WriteAsset(Output& out, const std::string& name, SheetPacker& sheet, MotionData& data, bool mirrored);
 
 }  // namespace content

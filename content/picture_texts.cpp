@@ -28,7 +28,6 @@ const char* const kQuotes[11][2] = {
 
 const char* const kTitleSub = "タルネルⅢ　～響きの剣～";
 const char* const kNumeral = "Ⅲ";
-const char* const kGameName = "TARNEL Ⅲ";
 const char* const kMenuStart = "ゲームスタート";
 const char* const kMenuStory = "ストーリー";
 const char* const kMenuOptions = "オプション";

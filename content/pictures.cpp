@@ -10,13 +10,7 @@ namespace content {
 
 namespace {
 
-LetterStyle Ink(int height, Col c) {
-  LetterStyle s;
-  s.face = 0, s.height = height, s.bold = true;
-  s.fill.stops = {{0, c}, {1, c}};
-  s.outline = Hex(0xF4E8C8), s.outlineWidth = 1.0f;
-  return s;
-}
+LetterStyle Ink(int height, Col c) { return Style(0, height, c, c, Hex(0xF4E8C8), 1.0f, true); }
 
 Img Map(int which) {
   Img m(320, 240);
@@ -108,11 +102,7 @@ Img WithBust(Img p, const BustDesc& d, float scale, float x, float y, bool mirro
 }
 
 Img Caption(Img p, const char* sjis) {
-  LetterStyle s;
-  s.face = 0, s.height = 18, s.bold = true;
-  s.fill.stops = {{0, Hex(0xFFFFFF)}, {1, Hex(0xFFE0A0)}};
-  s.outline = Hex(0x100810), s.outlineWidth = 1.5f;
-  Img t = Letter(sjis, s);
+  Img t = Letter(sjis, Style(0, 18, Hex(0xFFFFFF), Hex(0xFFE0A0), Hex(0x100810), 1.5f, true));
   Blit(p, t, (320 - t.w) / 2, 110 - t.h / 2);
   return p;
 }
@@ -133,6 +123,25 @@ Img DarkCastle() {
 
 }  // namespace
 
+Img GameLogo(int height) {
+  LetterStyle s;
+  s.face = 0, s.height = height, s.bold = true, s.spacing = 2;
+  s.fill.stops = {{0, Hex(0xFFFFF0)}, {0.45f, Hex(0xF8D868)}, {0.55f, Hex(0xC88020)}, {1, Hex(0xFFE8A0)}};
+  s.outline = Hex(0x301008), s.outlineWidth = 2.0f;
+  s.outline2 = Hex(0x80C8FF), s.outline2Width = 1.2f;
+  s.shadow = Hex(0x000010), s.shadowDx = 2, s.shadowDy = 2;
+  Img t = Letter("TARNEL", s);
+  LetterStyle r = s;
+  r.spacing = 0;
+  r.fill.stops = {{0, Hex(0xE8FFFF)}, {1, Hex(0x3090F0)}};
+  Img three = Letter(words::kNumeral, r);
+  Img out(t.w + three.w + 4, std::max(t.h, three.h));
+  Blit(out, t, 0, 0);
+  Blit(out, three, t.w + 4, 0);
+  HardenAlpha(out, 0.45f);
+  return out;
+}
+
 void BuildMaps(Output& out) {
   out.Write("tnmap.bmp", EncodeBmp24(Map(0), true));
   out.Write("tnmap2.bmp", EncodeBmp24(Map(1), true));
@@ -150,11 +159,7 @@ void BuildPictures(const std::vector<FighterSpec>& roster, Output& out) {
     Img t = Landscape(403, true);
     Vignette(t, 0.7f);
     t = WithBust(t, collet, 1.0f, 150, 20);
-    LetterStyle s;
-    s.face = 0, s.height = 36, s.bold = true, s.spacing = 2;
-    s.fill.stops = {{0, Hex(0xFFFFF0)}, {0.5f, Hex(0xF8D060)}, {1, Hex(0xC07020)}};
-    s.outline = Hex(0x200808), s.outlineWidth = 2, s.outline2 = Hex(0x80C0FF), s.outline2Width = 1;
-    Img logo = Letter(words::kGameName, s);
+    Img logo = GameLogo(36);
     Blit(t, logo, 14, 60);
     Img sub = Letter(words::kTitleSub, Ink(14, Hex(0x301008)));
     Blit(t, sub, 20, 110);
@@ -228,11 +233,7 @@ void BuildLauncherPicture(Output& out) {
   Sky(p, 0, 192, Gradient{{{0, Hex(0x101838)}, {1, Hex(0x405088)}}});
   Stars(p, 60, 120, 501);
   Ridge(p, 170, 30, 0.4f, 502, Hex(0x283058), Hex(0x181C38), 60);
-  LetterStyle s;
-  s.face = 0, s.height = 30, s.bold = true, s.spacing = 2;
-  s.fill.stops = {{0, Hex(0xFFFFF0)}, {0.5f, Hex(0xF8D060)}, {1, Hex(0xC07020)}};
-  s.outline = Hex(0x200808), s.outlineWidth = 2, s.outline2 = Hex(0x80C0FF), s.outline2Width = 1;
-  Img logo = Letter(words::kGameName, s);
+  Img logo = GameLogo(30);
   Blit(p, logo, (300 - logo.w) / 2, 156 - logo.h / 2);
   for (int y = 192; y <= 290; ++y)
     for (int x = 0; x < 300; ++x) {

@@ -192,12 +192,7 @@ void PaintCov(Img& dst, const Coverage& cov, const std::function<Col(float, floa
       } else if (mode == BlendMode::Max) {
         if (a > d.a) d = Col(s.r, s.g, s.b, a);
       } else {
-        float outA = a + d.a * (1 - a);
-        if (outA <= 0) continue;
-        d.r = (s.r * a + d.r * d.a * (1 - a)) / outA;
-        d.g = (s.g * a + d.g * d.a * (1 - a)) / outA;
-        d.b = (s.b * a + d.b * d.a * (1 - a)) / outA;
-        d.a = outA;
+        BlendOver(d, s, a);
       }
     }
   }

@@ -30,10 +30,7 @@ void WriteStage(const Stage& s, Output& out) {
   out.Write(base + ".bmp", EncodeBmp24(s.background, true));
   MotionData data;
   SheetPacker sheet(1);
-  CellPicture blank;
-  blank.variants = {Img(1, 1)};
-  blank.center = true;
-  sheet.Add(0, blank, true);
+  sheet.Add(0, CellPicture::Centred(Img(1, 1)), true);
   int cell = 1;
   for (const Deco& d : s.decos) {
     std::vector<Key> keys;
@@ -51,11 +48,7 @@ void WriteStage(const Stage& s, Output& out) {
     // Frame 0 is a one-tick lead-in (the blank cell 0 shows until the first advance).
     data.anims[size_t(d.anim)] = AnimRec{"decoration " + std::to_string(d.anim), BuildFrames(keys, true)};
   }
-  std::vector<Img> sheets = sheet.Pack(data);
-  out.Write(base + "Ef.bmp", EncodeBmp8(sheets[0]));
-  out.Write(base + "EfRv.bmp", EncodeBmp8(MirrorX(sheets[0])));
-  out.Write(base + "Ef.HNT", data.WriteHnt());
-  out.Write(base + "Ef.FRM", data.WriteFrm());
+  WriteAsset(out, base + "Ef", sheet, data, true);
 }
 
 Img Canvas() { return Img(320, 240, Col(0, 0, 0, 1)); }

@@ -13,7 +13,6 @@ extern const char* const kQuotes[11][2];
 // Title and menus.
 extern const char* const kTitleSub;         // under the game's name
 extern const char* const kNumeral;          // the "III" of the game's name
-extern const char* const kGameName;         // the game's name in one line
 extern const char* const kMenuStart, *const kMenuStory, *const kMenuOptions;
 extern const char* const kOpponentHeading, *const kVsComputer, *const kVsPlayer;
 extern const char* const kEffectsHeading, *const kEffectsOn, *const kEffectsOff;
