@@ -1,12 +1,17 @@
 #include "content/lettering.h"
 
 #include <cstring>
+#include <mutex>
 
 #include "platform/canvas.h"
 
 namespace content {
 
 Img TextMask(const char* sjis, int face, int height, bool bold) {
+  // The platform's text rasteriser keeps one glyph cache for the (single-threaded) game; the
+  // generator's two workers take turns with it.
+  static std::mutex rasteriser;
+  std::lock_guard<std::mutex> lock(rasteriser);
   plat::FontSpec font;
   font.face = face;
   font.height = height;
