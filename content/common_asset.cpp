@@ -27,7 +27,7 @@ Img Banner(const char* sjis, int height, Col top, Col bottom, int maxW = 300) {
 Img HudFrame() {
   const int W = 301, H = 22;
   Img f(W, H);
-  Col metal = Hex(0x8890A8), dark = Hex(0x202030), gold = Hex(0xE8C060);
+  Col metal = Hex(0x8890A8), gold = Hex(0xE8C060);
   // Outer plate.
   FillShaded(f, One(Polygon({{0, 4}, {4, 0}, {297, 0}, {301, 4}, {301, 17}, {297, 21}, {4, 21}, {0, 17}})),
              [&](float, float y) { return Mix(Hex(0x404860), Hex(0x181828), y / H); });
@@ -55,7 +55,6 @@ Img HudFrame() {
   window(218, 1, 82, 4);   // side 2 contacts
   // Gold rim.
   StrokePoly(f, {{0.5f, 4}, {4, 0.5f}, {297, 0.5f}, {300.5f, 4}, {300.5f, 17}, {297, 21}, {4, 21}, {0.5f, 17}}, 1.0f, gold, 1, true);
-  (void)dark;
   HardenAlpha(f, 0.5f);
   return f;
 }

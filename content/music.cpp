@@ -370,7 +370,6 @@ struct Rendered {
 Rendered Compose(const Piece& p) {
   float bpm = p.bpm;
   if (p.introSeconds > 0 && !p.pickup && p.introBars > 0) bpm = 240.0f * p.introBars / p.introSeconds;
-  Rng rng(p.seed);
   Rendered r;
   // Loop: rendered twice; the second pass carries the first pass's tails.
   std::vector<Note> loop;
@@ -378,7 +377,6 @@ Rendered Compose(const Piece& p) {
   std::vector<int> chords = p.loopChords;
   while (int(chords.size()) < L) chords.insert(chords.end(), p.loopChords.begin(), p.loopChords.end());
   chords.resize(size_t(L));
-  Rng melodyRng(p.seed * 31 + 7);
   for (int pass = 0; pass < 2; ++pass) {
     float base = float(pass * L);
     for (int b = 0; b < L; ++b) {
@@ -573,7 +571,8 @@ void BuildMusic(Output& out) {
     for (size_t i = 0; i < half.size(); ++i) half[i] = (cd[2 * i] + cd[2 * i + 1]) * 0.5f;
     out.Write(name, EncodeWav(half, kRate / 2));
   }
-  Wave battle = Jingle(false), win = Jingle(true);
+  // The jingles end with their last chord's tail: trailing silence is cut.
+  Wave battle = TrimSilence(Jingle(false), 0.002f), win = TrimSilence(Jingle(true), 0.002f);
   Normalize(battle, 0.85f);
   Normalize(win, 0.85f);
   Fade(battle, 0.001f, 0.3f);
