@@ -1,0 +1,64 @@
+// The common move set: a kit of generic poses and the animations every fighter shares (stand,
+// walk, jumps, guards, reactions, normal attacks, rolls, dash, tag). A fighter made from the kit
+// only describes its look and its special moves; the next fighters of the roster start here.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "content/moves.h"
+
+namespace content {
+
+struct KitStyle {
+  bool armed = true;        // attacks with the weapon (otherwise fists and feet)
+  float lean = 8;           // stance lean
+  float weaponRest = 118;   // weapon angle at rest
+  bool heavy = false;       // slower, bigger swings
+};
+
+// The kit's cells. Each role can be pinned to a fixed cell number before the kit is made.
+struct Kit {
+  Pose stance;
+  int stand = 0, stand2 = 0, crouch = 0, jumpStart = 0, jumpRise = 0, jumpPeak = 0, jumpFall = 0, landing = 0;
+  int walk[4] = {0, 0, 0, 0};
+  int guardStand = 0, guardCrouch = 0, guardAir = 0;
+  int hit = 0, hitHard = 0, airBack = 0, airSpin = 0, lying = 0, getUp = 0, burnAir = 0, burnLie = 0;
+  int shockA = 0, shockB = 0, shockLieA = 0, shockLieB = 0;
+  int stA1 = 0, stA = 0, stB1 = 0, stB = 0, crA = 0, crB1 = 0, crB = 0, fA1 = 0, fA = 0, fA2 = 0, fB1 = 0, fB = 0, fB2 = 0;
+  int jA = 0, jB = 0, victory = 0, dash = 0, roll0 = 0, roll1 = 0, tagDive = 0, counter = 0;
+  // Generic poses for specials (not registered: specials copy and pin them).
+  Pose castWind, cast, riseLow, riseHigh, rush, dive, superPose, flurry1, flurry2, grab, float_, spin;
+};
+
+Kit MakeKit(FighterSpec& f, const KitStyle& style, const std::map<std::string, int>& pins = {});
+// A tucked body turned by `torso` degrees (somersaults and rolls): limbs folded to the torso.
+Pose Tuck(const Pose& base, float torso, float hipY);
+// Animations 0..26 and 37..54 from the kit. Options lengthen standing A (frames) where a voice
+// cue needs it.
+struct KitAnimOptions {
+  int standAFrames = 0;     // minimum frames of standing A (0 = natural)
+  int forwardAFrames = 0;   // minimum frames of forward A
+  bool partner = true;      // tag-in and tag-out animations
+};
+void KitAnims(FighterSpec& f, const Kit& k, const KitAnimOptions& opt = KitAnimOptions());
+
+// Shapes of special moves built from cells.
+std::vector<Key> ThrowKeys(int wind, int release, int recover, int releaseTicks = 1);
+std::vector<Key> RisingKeys(int low, int up, int fall, int damage, int height);
+std::vector<Key> RushKeys(int wind, const std::vector<int>& strike, int recover, int distance, int damage);
+std::vector<Key> DiveKeys(int wind, int dive, int damage, int forward);
+
+// Effects of stand-in sheets.
+struct EffectLook {
+  Col core = Hex(0xFFFFFF), edge = Hex(0x4080FF);
+  int kind = 0;  // 0 orb, 1 crescent, 2 spark, 3 flame, 4 shard, 5 bolt, 6 ring, 7 pillar, 8 rock
+};
+// Adds `frames` cells (first cell number given) of a look, with attack and body boxes, the
+// picture centred (ax, ay) from the actor.
+void EffectCells(FighterSpec& f, int firstCell, int frames, const EffectLook& look, int size, int ax, int ay, bool attack = true);
+// An effect animation cycling the cells with movement per tick, `ticks` long.
+void EffectAnim(FighterSpec& f, int anim, const std::string& name, int firstCell, int frames, int ticks, int dx, int dy,
+                int damage, int ground, int air);
+
+}  // namespace content
