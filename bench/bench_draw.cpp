@@ -33,8 +33,8 @@ uint16_t SpritePixel(int x, int y) {
 
 bool SetUp() {
   plat::headless::Install();
-  plat::WindowSpec spec;
-  if (!plat::OpenWindow(spec) || !elDraw::Screen(320, 240, 1)) return false;
+  plat::WindowSpec desc;
+  if (!plat::OpenWindow(desc) || !elDraw::Screen(320, 240, 1)) return false;
   elDraw::SetKeyColour(0x000000);
   g_sprite = elDraw::CreateObject(kSpriteW, kSpriteH, 1);
   g_sdlScreen = SDL_CreateRGBSurfaceWithFormat(0, 320, 240, 16, SDL_PIXELFORMAT_RGB565);

@@ -119,8 +119,8 @@ void SetUpGame() {
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   plat::SetContentRoot(ContentDirectory());
   std::printf("content: %s\n", plat::ContentRoot().c_str());
-  plat::WindowSpec spec;
-  plat::OpenWindow(spec);
+  plat::WindowSpec desc;
+  plat::OpenWindow(desc);
   elDraw::Screen(320, 240, 0);
   elSound::Init();
   InitMusic();

@@ -152,12 +152,12 @@ bool StartTarnel3() {
 }
 
 bool LauncherWindow::Start() {
-  plat::WindowSpec spec;
-  spec.titleSjis = texts::kWindowCaption;
-  spec.width = kWindowWidth;
-  spec.height = kWindowHeight;
-  spec.borderless = true;
-  if (!plat::OpenWindow(spec)) return false;
+  plat::WindowSpec desc;
+  desc.titleSjis = texts::kWindowCaption;
+  desc.width = kWindowWidth;
+  desc.height = kWindowHeight;
+  desc.borderless = true;
+  if (!plat::OpenWindow(desc)) return false;
   background_ = LoadBackground();
   pixels_.assign(static_cast<size_t>(kWindowWidth) * kWindowHeight, 0);
   form.FormCreate();

@@ -15,7 +15,7 @@ class Backend {
   virtual bool PollEvent(Event& event) = 0;
   // Waits up to the given time for a window-system event (it is not taken).
   virtual void WaitEvent(uint32_t timeoutMs) = 0;
-  virtual bool OpenWindow(const WindowSpec& spec) = 0;
+  virtual bool OpenWindow(const WindowSpec& desc) = 0;
   virtual void CloseWindow() = 0;
   virtual bool WindowIsOpen() const = 0;
   virtual bool WindowIsFullScreen() const = 0;

@@ -145,19 +145,19 @@ class SdlBackend : public Backend {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(timeoutMs));
   }
 
-  bool OpenWindow(const WindowSpec& spec) override {
+  bool OpenWindow(const WindowSpec& desc) override {
     if (!StartVideo()) return false;
     CloseWindow();
-    fullScreen_ = spec.fullScreen;
-    logicalW_ = spec.width;
-    logicalH_ = spec.height;
-    scale_ = PickScale(spec.width, spec.height);
+    fullScreen_ = desc.fullScreen;
+    logicalW_ = desc.width;
+    logicalH_ = desc.height;
+    scale_ = PickScale(desc.width, desc.height);
     Uint32 flags = SDL_WINDOW_HIDDEN;
-    int w = spec.width * scale_, h = spec.height * scale_;
-    if (spec.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (spec.borderless) flags |= SDL_WINDOW_BORDERLESS;
-    if (spec.topmost && !spec.fullScreen) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-    std::string title = SjisToUtf8(spec.titleSjis);
+    int w = desc.width * scale_, h = desc.height * scale_;
+    if (desc.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (desc.borderless) flags |= SDL_WINDOW_BORDERLESS;
+    if (desc.topmost && !desc.fullScreen) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    std::string title = SjisToUtf8(desc.titleSjis);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) return false;
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -166,7 +166,7 @@ class SdlBackend : public Backend {
       CloseWindow();
       return false;
     }
-    SDL_RenderSetLogicalSize(renderer_, spec.width, spec.height);
+    SDL_RenderSetLogicalSize(renderer_, desc.width, desc.height);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     // The window is mapped with its first picture, so that a program that ends before it has
     // drawn anything never shows an empty window. It counts as the active one from the start; the

@@ -35,14 +35,14 @@ bool HeadlessBackend::PollEvent(Event& event) {
   return true;
 }
 
-bool HeadlessBackend::OpenWindow(const WindowSpec& spec) {
+bool HeadlessBackend::OpenWindow(const WindowSpec& desc) {
   window.open = true;
-  window.titleUtf8 = spec.titleSjis ? SjisToUtf8(spec.titleSjis) : std::string();
-  window.fullScreen = spec.fullScreen;
-  window.width = spec.width;
-  window.height = spec.height;
-  window.borderless = spec.borderless;
-  window.topmost = spec.topmost;
+  window.titleUtf8 = desc.titleSjis ? SjisToUtf8(desc.titleSjis) : std::string();
+  window.fullScreen = desc.fullScreen;
+  window.width = desc.width;
+  window.height = desc.height;
+  window.borderless = desc.borderless;
+  window.topmost = desc.topmost;
   ++windowsOpened;
   // A new window is the active one, as with the real backend.
   Event activate;

@@ -61,7 +61,7 @@ class HeadlessBackend : public Backend {
   void PauseBriefly() override;
   bool PollEvent(Event& event) override;
   void WaitEvent(uint32_t) override {}
-  bool OpenWindow(const WindowSpec& spec) override;
+  bool OpenWindow(const WindowSpec& desc) override;
   void CloseWindow() override { window.open = false; }
   bool WindowIsOpen() const override { return window.open; }
   bool WindowIsFullScreen() const override { return window.open && window.fullScreen; }

@@ -106,7 +106,7 @@ void PostEvent(const Event& event) { g_posted.push_back(event); }
 
 bool IsKeyDown(uint32_t vk) { return vk < 256 && g_keys[vk]; }
 
-bool OpenWindow(const WindowSpec& spec) { return CurrentBackend().OpenWindow(spec); }
+bool OpenWindow(const WindowSpec& desc) { return CurrentBackend().OpenWindow(desc); }
 void CloseWindow() { CurrentBackend().CloseWindow(); }
 bool WindowIsOpen() { return CurrentBackend().WindowIsOpen(); }
 bool WindowIsFullScreen() { return CurrentBackend().WindowIsFullScreen(); }

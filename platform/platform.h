@@ -87,7 +87,7 @@ struct WindowSpec {
   bool topmost = false;
 };
 
-bool OpenWindow(const WindowSpec& spec);
+bool OpenWindow(const WindowSpec& desc);
 void CloseWindow();
 bool WindowIsOpen();
 bool WindowIsFullScreen();

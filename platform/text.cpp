@@ -101,19 +101,19 @@ class FontSystem {
     return m;
   }
 
-  const Glyph* GetGlyph(const FontSpec& spec, char32_t code) {
-    FT_Face f = Face(spec.face);
-    if (!f || spec.height <= 0 || spec.height > 512) return nullptr;
-    uint64_t key = static_cast<uint64_t>(code) | static_cast<uint64_t>(spec.face & 1) << 21 |
-                   static_cast<uint64_t>(spec.height & 0x3FF) << 22 |
-                   static_cast<uint64_t>(((spec.angle % 360) + 360) % 360) << 32 |
-                   static_cast<uint64_t>(spec.weight >= 600) << 41 | static_cast<uint64_t>(spec.italic) << 42 |
-                   static_cast<uint64_t>(spec.antialias) << 43;
+  const Glyph* GetGlyph(const FontSpec& desc, char32_t code) {
+    FT_Face f = Face(desc.face);
+    if (!f || desc.height <= 0 || desc.height > 512) return nullptr;
+    uint64_t key = static_cast<uint64_t>(code) | static_cast<uint64_t>(desc.face & 1) << 21 |
+                   static_cast<uint64_t>(desc.height & 0x3FF) << 22 |
+                   static_cast<uint64_t>(((desc.angle % 360) + 360) % 360) << 32 |
+                   static_cast<uint64_t>(desc.weight >= 600) << 41 | static_cast<uint64_t>(desc.italic) << 42 |
+                   static_cast<uint64_t>(desc.antialias) << 43;
     auto it = cache_.find(key);
     if (it != cache_.end()) return &it->second;
     if (cache_.size() > 8192) cache_.clear();
 
-    FaceMetrics m = Metrics(f, spec.height);
+    FaceMetrics m = Metrics(f, desc.height);
     FT_Size_RequestRec req;
     req.type = FT_SIZE_REQUEST_TYPE_NOMINAL;
     req.width = 0;
@@ -121,9 +121,9 @@ class FontSystem {
     req.horiResolution = req.vertResolution = 0;
     if (FT_Request_Size(f, &req) != 0) return nullptr;
 
-    double a = spec.angle * M_PI / 180.0;
+    double a = desc.angle * M_PI / 180.0;
     double c = std::cos(a), s = std::sin(a);
-    double shear = spec.italic ? 0.21 : 0.0;
+    double shear = desc.italic ? 0.21 : 0.0;
     // Rotation × italic shear, in FreeType's y-up space.
     FT_Matrix matrix;
     matrix.xx = static_cast<FT_Fixed>(std::lround(c * 65536));
@@ -134,17 +134,17 @@ class FontSystem {
     FT_Set_Transform(f, &matrix, &delta);
 
     Glyph g;
-    FT_Int32 flags = FT_LOAD_NO_BITMAP | (spec.antialias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
+    FT_Int32 flags = FT_LOAD_NO_BITMAP | (desc.antialias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
     if (FT_Load_Char(f, code, flags) == 0) {
       FT_GlyphSlot slot = f->glyph;
-      if (spec.weight >= 600 && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      if (desc.weight >= 600 && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
         FT_Pos strength = std::max<FT_Pos>(64, FT_MulFix(f->units_per_EM, f->size->metrics.y_scale) / 24);
         FT_Outline_Embolden(&slot->outline, strength);
         // The emboldened glyph is wider: so is its advance, as the window system's bold is.
         slot->advance.x += static_cast<FT_Pos>(strength * c);
         slot->advance.y += static_cast<FT_Pos>(strength * s);
       }
-      if (FT_Render_Glyph(slot, spec.antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) == 0) {
+      if (FT_Render_Glyph(slot, desc.antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) == 0) {
         const FT_Bitmap& bm = slot->bitmap;
         g.left = slot->bitmap_left;
         g.top = slot->bitmap_top;

@@ -97,21 +97,21 @@ bool DecodeWave(const uint8_t* bytes, size_t size, WaveData& out) {
   MakeReaderStrict();
   SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
   if (!rw) return false;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec desc;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return false;
+  if (!SDL_LoadWAV_RW(rw, 1, &desc, &buffer, &length)) return false;
 
   WaveFormat& f = out.format;
-  f.channels = spec.channels;
-  f.samplesPerSec = static_cast<uint32_t>(spec.freq);
-  f.formatTag = SDL_AUDIO_ISFLOAT(spec.format) ? 3 : 1;
-  f.bitsPerSample = static_cast<uint16_t>(SDL_AUDIO_BITSIZE(spec.format));
+  f.channels = desc.channels;
+  f.samplesPerSec = static_cast<uint32_t>(desc.freq);
+  f.formatTag = SDL_AUDIO_ISFLOAT(desc.format) ? 3 : 1;
+  f.bitsPerSample = static_cast<uint16_t>(SDL_AUDIO_BITSIZE(desc.format));
   f.blockAlign = static_cast<uint16_t>(f.channels * f.bitsPerSample / 8);
   f.avgBytesPerSec = f.samplesPerSec * f.blockAlign;
   SDL_AudioFormat check;
-  bool ok = spec.channels >= 1 && spec.channels <= 2 && spec.freq >= static_cast<int>(kMinRate) &&
-            spec.freq <= static_cast<int>(kMaxRate) && SdlFormatOf(f, check) && check == spec.format &&
+  bool ok = desc.channels >= 1 && desc.channels <= 2 && desc.freq >= static_cast<int>(kMinRate) &&
+            desc.freq <= static_cast<int>(kMaxRate) && SdlFormatOf(f, check) && check == desc.format &&
             f.blockAlign > 0 && length / f.blockAlign <= static_cast<uint64_t>(f.samplesPerSec) * kMaxWaveSeconds;
   if (ok) out.data.assign(buffer, buffer + (length / f.blockAlign) * f.blockAlign);
   SDL_FreeWAV(buffer);

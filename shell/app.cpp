@@ -255,13 +255,13 @@ bool StartUp() {
   ReadGameSettings();
   // DisplayMode 1 is the window; every other value is full screen.
   FullScreen = GameSettings.DisplayMode != 1;
-  plat::WindowSpec spec;
-  spec.titleSjis = txt::kWindowCaption;
-  spec.fullScreen = FullScreen;
-  spec.width = kScreenWidth;
-  spec.height = kScreenHeight;
-  spec.topmost = !FullScreen;
-  if (!plat::OpenWindow(spec)) {
+  plat::WindowSpec desc;
+  desc.titleSjis = txt::kWindowCaption;
+  desc.fullScreen = FullScreen;
+  desc.width = kScreenWidth;
+  desc.height = kScreenHeight;
+  desc.topmost = !FullScreen;
+  if (!plat::OpenWindow(desc)) {
     plat::ReleaseSingleInstance();
     return false;
   }

@@ -253,10 +253,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   plat::headless::HeadlessBackend& backend = plat::headless::Install();
-  plat::WindowSpec spec;
-  spec.width = kWidth;
-  spec.height = kHeight;
-  if (!plat::OpenWindow(spec) || !elDraw::Screen(kWidth, kHeight, 1)) {
+  plat::WindowSpec desc;
+  desc.width = kWidth;
+  desc.height = kHeight;
+  if (!plat::OpenWindow(desc) || !elDraw::Screen(kWidth, kHeight, 1)) {
     std::fprintf(stderr, "%s: the display could not be set up\n", argv[0]);
     return 1;
   }

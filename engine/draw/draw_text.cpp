@@ -21,7 +21,7 @@ FontDescription* g_font = nullptr;
 
 struct Bracket {
   bool open = false;
-  plat::FontSpec spec;
+  plat::FontSpec desc;
   plat::TextColours colours;
 } g_bracket;
 
@@ -47,13 +47,13 @@ void BeginText(int face, int height, int angle, int bold, int italic, int underl
   g_font->underline = underline != 0;
 
   g_bracket.open = true;
-  g_bracket.spec = plat::FontSpec();
-  g_bracket.spec.face = g_font->face;
-  g_bracket.spec.height = g_font->height;
-  g_bracket.spec.angle = g_font->angle;
-  g_bracket.spec.weight = g_font->weight == 0 ? 400 : g_font->weight;  // 0: the default weight
-  g_bracket.spec.italic = g_font->italic;
-  g_bracket.spec.underline = g_font->underline;
+  g_bracket.desc = plat::FontSpec();
+  g_bracket.desc.face = g_font->face;
+  g_bracket.desc.height = g_font->height;
+  g_bracket.desc.angle = g_font->angle;
+  g_bracket.desc.weight = g_font->weight == 0 ? 400 : g_font->weight;  // 0: the default weight
+  g_bracket.desc.italic = g_font->italic;
+  g_bracket.desc.underline = g_font->underline;
   // A fresh device context: black text on a white, opaque background.
   g_bracket.colours = plat::TextColours();
   g_bracket.colours.text = PixelFromColour(0x000000);
@@ -69,13 +69,13 @@ void SetTextColours(uint32_t text, uint32_t background, int transparent) {
 }
 
 void TextOut(int x, int y, const char* textSjis) {
-  if (!g_bracket.open || !DisplayUp || !textSjis || g_bracket.spec.height == 0) return;
+  if (!g_bracket.open || !DisplayUp || !textSjis || g_bracket.desc.height == 0) return;
   plat::Canvas canvas(BackBuffer.pixels.data(), BackBuffer.width, BackBuffer.height, BackBuffer.pitch);
-  plat::FontSpec spec = g_bracket.spec;
+  plat::FontSpec desc = g_bracket.desc;
   // A negative height asks for the character height rather than the cell height; the cell is
   // then a little larger.
-  if (spec.height < 0) spec.height = -spec.height * 9 / 8;
-  plat::DrawText(canvas, spec, x, y, textSjis, g_bracket.colours);
+  if (desc.height < 0) desc.height = -desc.height * 9 / 8;
+  plat::DrawText(canvas, desc, x, y, textSjis, g_bracket.colours);
 }
 
 void EndText() { g_bracket.open = false; }

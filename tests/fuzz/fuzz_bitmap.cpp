@@ -13,8 +13,8 @@ namespace {
 bool DisplayReady() {
   static bool ready = [] {
     plat::headless::Install();
-    plat::WindowSpec spec;
-    return plat::OpenWindow(spec) && elDraw::Screen(320, 240, 1);
+    plat::WindowSpec desc;
+    return plat::OpenWindow(desc) && elDraw::Screen(320, 240, 1);
   }();
   return ready;
 }

@@ -92,8 +92,8 @@ std::string BmpFile(int width, int height, const std::vector<uint32_t>& rgb, int
 
 void DrawTest::SetUp() {
   GameTest::SetUp();
-  plat::WindowSpec spec;
-  ASSERT_TRUE(plat::OpenWindow(spec));
+  plat::WindowSpec desc;
+  ASSERT_TRUE(plat::OpenWindow(desc));
   ASSERT_TRUE(elDraw::Screen(320, 240, 1));
   elDraw::InitText();
   elDraw::SetKeyColour(0x000000);

@@ -41,8 +41,8 @@ TEST_F(GameTest, ScreenWithoutAWindowReportsAndLeavesTheDisplayDown) {
   ASSERT_EQ(backend->errorBoxes.size(), 1u);
   EXPECT_EQ(backend->errorBoxes[0], "エラー発生|elDraw::Screen : DirectDrawが使用できません");
   EXPECT_FALSE(elDraw::DisplayUp);
-  plat::WindowSpec spec;
-  plat::OpenWindow(spec);
+  plat::WindowSpec desc;
+  plat::OpenWindow(desc);
   EXPECT_FALSE(elDraw::Screen(0, 240, 1));
   EXPECT_EQ(backend->errorBoxes.back(), "エラー発生|elDraw::Screen : 裏画面が生成できません");
   EXPECT_FALSE(elDraw::DisplayUp);

@@ -54,10 +54,10 @@ class TextTest : public DrawTest {
 
 TEST_F(TextTest, PlainTextIsWhiteGothicOnANavyBoxTheSizeOfTheText) {
   const std::string title = Sjis("ネットワーク設定");
-  plat::FontSpec spec;
-  spec.face = 1;
-  spec.height = 12;
-  const int width = plat::MeasureText(spec, title.c_str());
+  plat::FontSpec desc;
+  desc.face = 1;
+  desc.height = 12;
+  const int width = plat::MeasureText(desc, title.c_str());
   EXPECT_GT(width, 8 * 10);  // eight full-width characters
   FillScreen(0);
   elDraw::DrawPlainText(0, 0, title.c_str());

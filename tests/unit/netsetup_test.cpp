@@ -13,10 +13,10 @@ using testenv::Sjis;
 class NetSetupTest : public DrawTest {
  protected:
   static int Width(const std::string& utf8) {
-    plat::FontSpec spec;
-    spec.face = 1;
-    spec.height = 12;
-    return plat::MeasureText(spec, Sjis(utf8).c_str());
+    plat::FontSpec desc;
+    desc.face = 1;
+    desc.height = 12;
+    return plat::MeasureText(desc, Sjis(utf8).c_str());
   }
   // The width of the navy box starting on the line (0 when the line is empty).
   static int BoxWidth(const std::vector<uint16_t>& frame, int y) {
