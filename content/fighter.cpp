@@ -92,7 +92,10 @@ void AddPlatesAndCutIns(FighterSpec& f) {
     FillShaded(plate, One(Polygon({{8, 4}, {97, 4}, {92, 36}, {2, 36}})), [&](float x, float) {
       return Mix(dark, Mix(glow, dark, 0.35f), Clamp01(x / 100.0f));
     });
-    for (int i = 0; i < 4; ++i) Stroke(plate, Pt(52 + i * 11.0f, 34), Pt(60 + i * 11.0f, 6), 3.0f, Mix(glow, Hex(0xFFFFFF), 0.3f), 0.55f);
+    if (f.plateMotif)
+      f.plateMotif(plate, glow);
+    else
+      for (int i = 0; i < 4; ++i) Stroke(plate, Pt(52 + i * 11.0f, 34), Pt(60 + i * 11.0f, 6), 3.0f, Mix(glow, Hex(0xFFFFFF), 0.3f), 0.55f);
     Img face = BustCrop(f.bust, 0.55f, 86, 80, 44, 34, true);
     Blit(plate, face, 8, 4);
     StrokePoly(plate, {{6, 2}, {99, 2}, {93, 38}, {0, 38}}, 1.2f, Mix(glow, Hex(0xFFFFFF), 0.5f), 1, true);
