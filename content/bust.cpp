@@ -321,8 +321,9 @@ void BustPainter::FrontHair() {
   }
   if (d_.horns) {
     Ramp m(d_.metal);
-    Shaded(TC({{58, 22}, {44, -4}, {40, 20}, {50, 34}}), {48, 16}, 10, 18, m, -0.2f);
-    Shaded(TC({{104, 18}, {126, -6}, {124, 20}, {112, 30}}), {118, 12}, 10, 18, m, -0.2f);
+    // Swept back from the temples, the far one curling behind the head.
+    Shaded(TC({{58, 34}, {48, 16}, {34, 6}, {16, 4}, {2, 12}, {18, 12}, {32, 16}, {44, 28}, {50, 40}}), {30, 16}, 28, 16, m, -0.2f);
+    Shaded(TC({{104, 26}, {112, 10}, {124, 0}, {138, -4}, {128, 6}, {120, 20}, {116, 34}}), {120, 14}, 12, 20, m, -0.2f);
     Shaded(TC({{50, 30}, {110, 22}, {114, 32}, {52, 40}}), {80, 30}, 34, 6, m, -0.2f);
   }
   if (d_.earrings) Glow(img_, T(58, 100), 3 * s_, d_.accent, 1.0f, BlendMode::Normal);
@@ -414,12 +415,11 @@ void BustPainter::HeadgearFront() {
       Line({{60, 49}, {90, 41}, {122, 39}}, 1.2f, gear.light, 0.8f);
       break;
     case Headgear::WitchHat: {
-      // The cone leans back and bends at its tip; the wide brim sits low on the forehead.
-      Shaded(TC({{46, 34}, {52, 6}, {48, -30}, {26, -62}, {2, -72}, {20, -50}, {36, -20}, {30, 10}, {28, 32}}), {40, -10}, 30, 50, gear, -0.35f);
-      Shaded(TC({{30, 34}, {104, 18}, {118, 30}, {46, 44}}), {70, 30}, 44, 10, gear, -0.3f);
-      Flat(TC({{32, 26}, {100, 12}, {104, 22}, {34, 36}}), gear2.base);
-      Shaded(TC({{6, 46}, {50, 28}, {110, 16}, {156, 22}, {150, 32}, {110, 32}, {54, 48}, {14, 56}}), {80, 34}, 76, 14, gear, -0.4f, 0.6f);
-      Fill(img_, One(CircleC(T(76, 20), 5 * s_)), Hex(0xFFE060));
+      // The crown rises from the wide brim and flops over toward the back, its tip hanging down.
+      Shaded(TC({{110, 36}, {106, 14}, {92, 2}, {70, 0}, {48, 6}, {30, 16}, {14, 30}, {4, 46}, {22, 34}, {40, 26}, {52, 38}}), {60, 20}, 50, 24, gear, -0.35f);
+      Flat(TC({{52, 38}, {48, 26}, {108, 22}, {110, 36}}), gear2.base);
+      Shaded(TC({{6, 54}, {50, 36}, {110, 24}, {156, 30}, {150, 40}, {110, 40}, {54, 56}, {14, 64}}), {80, 42}, 76, 14, gear, -0.4f, 0.6f);
+      Fill(img_, One(CircleC(T(80, 30), 5 * s_)), Hex(0xFFE060));
       break;
     }
     case Headgear::Helmet: {
@@ -453,6 +453,13 @@ Img BustPainter::Run() {
 }
 
 }  // namespace
+
+BustDesc BustInColours(const Palette& p) {
+  BustDesc d;
+  d.skin = p.base[kSkin], d.hair = p.base[kHair], d.eye = p.base[kEye], d.cloth1 = p.base[kCloth1];
+  d.trim = p.base[kTrim], d.accent = p.base[kAccent], d.metal = p.base[kMetal];
+  return d;
+}
 
 Img RenderBust(const BustDesc& d, int w, int h, float ox, float oy, const BustOptions& opt) {
   BustPainter p(d, w, h, ox, oy, opt);

@@ -37,6 +37,10 @@ struct BustDesc {
   bool glowEyes = false;     // eyes that burn with their own light
 };
 
+// A portrait in the colours of a figure's palette: skin, hair, eyes, jacket (cloth 1), trim,
+// accent and metal; the rest as in the default description.
+BustDesc BustInColours(const Palette& p);
+
 // Eye state for blinking pictures: 0 open, 1 half, 2 closed.
 struct BustOptions {
   float scale = 1.0f;        // 1 = the 160 × 230 portrait

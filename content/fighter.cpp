@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "content/lettering.h"
+#include "content/words.h"
 
 namespace content {
 
@@ -33,6 +34,16 @@ void FighterSpec::Super(int index, const std::string& name, int startCell, const
   std::vector<Key> keys{K(startCell, 1), K(startCell, 1)};
   keys.insert(keys.end(), rest.begin(), rest.end());
   Anim(index, name, keys, false);
+}
+
+FighterSpec RosterFighter(int index, const std::string& base, const std::string& portrait, const std::string& voiceDir) {
+  FighterSpec f;
+  f.base = base, f.portrait = portrait, f.voiceDir = voiceDir;
+  f.nameSjis = words::kNames[index];
+  f.titleSjis = words::kSuperTitles[index];
+  f.quote1 = words::kQuotes[index][0];
+  f.quote2 = words::kQuotes[index][1];
+  return f;
 }
 
 Img QuotePicture(const char* sjis) {

@@ -97,6 +97,10 @@ struct FighterSpec {
   void Super(int index, const std::string& name, int startCell, const std::vector<Key>& rest);
 };
 
+// A fighter of the roster (its index in asset order) with its file names and the words of its
+// plates, cut-in and win quotes.
+FighterSpec RosterFighter(int index, const std::string& base, const std::string& portrait, const std::string& voiceDir);
+
 // Every fighter of the roster, in asset order (COLLET, NOTHFEIR, ..., Oldcollet).
 std::vector<FighterSpec> MakeRoster();
 FighterSpec MakeCollet();

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "content/kit.h"
-#include "content/words.h"
 
 namespace content {
 
@@ -46,75 +45,43 @@ FigureModel AldisModel() {
   holy.outline = CircleC(Pt(0.5f, 0), 3.4f);
   b.extras.push_back(holy);
 
-  Palette& p = m.palette;
-  p.base[kSkin] = Hex(0xF0C8A8);
-  p.base[kHair] = Hex(0x8C4028);
-  p.base[kCloth1] = Hex(0x8A9CBC);
-  p.base[kCloth2] = Hex(0x2A468E);
-  p.base[kTrim] = Hex(0xE8D8A0);
-  p.base[kBoots] = Hex(0x7C8AA8);
-  p.base[kGloves] = Hex(0x6C7A98);
-  p.base[kMetal] = Hex(0xE4ECF8);
-  p.base[kGold] = Hex(0xE0B040);
-  p.base[kAccent] = Hex(0xD02838);
-  p.base[kLegs] = Hex(0x3C3E4E);
-  p.base[kEye] = Hex(0x3060A0);
-  p.base[kCloth3] = Hex(0xAABAD2);
-  p.base[kGlow] = Hex(0xFFE890);
+  m.palette = Recoloured(Palette(), {{kSkin, 0xF0C8A8}, {kHair, 0x8C4028}, {kCloth1, 0x8A9CBC}, {kCloth2, 0x2A468E},
+                                     {kTrim, 0xE8D8A0}, {kBoots, 0x7C8AA8}, {kGloves, 0x6C7A98}, {kMetal, 0xE4ECF8},
+                                     {kGold, 0xE0B040}, {kAccent, 0xD02838}, {kLegs, 0x3C3E4E}, {kEye, 0x3060A0},
+                                     {kCloth3, 0xAABAD2}, {kGlow, 0xFFE890}});
   // Alternate colours: gilded armour, a crimson cape and a white plume.
-  m.palette2 = p;
-  Palette& q = m.palette2;
-  q.base[kHair] = Hex(0x3A3030);
-  q.base[kCloth1] = Hex(0xBCA064);
-  q.base[kCloth2] = Hex(0x8A1C26);
-  q.base[kCloth3] = Hex(0xD8BE78);
-  q.base[kBoots] = Hex(0xA08850);
-  q.base[kGloves] = Hex(0x8C7444);
-  q.base[kAccent] = Hex(0xF4F0EA);
-  q.base[kLegs] = Hex(0x3E2C2C);
-  q.base[kGlow] = Hex(0xFF9070);
+  m.palette2 = Recoloured(m.palette, {{kHair, 0x3A3030}, {kCloth1, 0xBCA064}, {kCloth2, 0x8A1C26},
+                                         {kCloth3, 0xD8BE78}, {kBoots, 0xA08850}, {kGloves, 0x8C7444},
+                                         {kAccent, 0xF4F0EA}, {kLegs, 0x3E2C2C}, {kGlow, 0xFF9070}});
   return m;
 }
 
-BustDesc AldisBust() {
-  BustDesc d;
-  d.skin = Hex(0xF0C8A8);
-  d.hair = Hex(0x8C4028);
-  d.eye = Hex(0x3060A0);
-  d.cloth1 = Hex(0x2A468E);
-  d.cloth2 = Hex(0x2A468E);
-  d.trim = Hex(0xE8D8A0);
-  d.accent = Hex(0xE0B040);
-  d.metal = Hex(0xAABAD2);
+BustDesc AldisBust(const Palette& p) {
+  // The portrait shows the tabard and the steel of the helm and pauldrons.
+  BustDesc d = BustInColours(p);
+  d.cloth1 = d.cloth2 = p.base[kCloth2], d.accent = p.base[kGold], d.metal = p.base[kCloth3];
   d.hairStyle = HairStyle::Short;
   d.outfit = Outfit::Armor;
   d.eyes = EyeShape::Sharp;
   d.male = true;
   d.jaw = 0.65f, d.mouth = -1;
   d.weapon = WeaponKind::Spear;
-  d.weaponColour = Hex(0xE4ECF8);
+  d.weaponColour = p.base[kMetal];
   d.headgear = Headgear::Helmet;
-  d.gear = Hex(0xAABAD2), d.gear2 = Hex(0xD02838);
+  d.gear = p.base[kCloth3], d.gear2 = p.base[kAccent];
   return d;
 }
 
 }  // namespace
 
 FighterSpec MakeAldis() {
-  FighterSpec f;
-  f.base = "ALDIS";
-  f.portrait = "CHALDIS";
-  f.voiceDir = "ALDIS";
+  FighterSpec f = RosterFighter(5, "ALDIS", "CHALDIS", "ALDIS");
   f.model = AldisModel();
-  f.bust = AldisBust();
-  f.nameSjis = words::kNames[5];
-  f.titleSjis = words::kSuperTitles[5];
-  f.quote1 = words::kQuotes[5][0];
-  f.quote2 = words::kQuotes[5][1];
+  f.bust = AldisBust(f.model.palette);
   f.effectColour = Hex(0xFFD060);
   f.plateMotif = [](Img& plate, Col glow) {
     // A spear crossing a falling star.
-    Stroke(plate, Pt(52, 34), Pt(94, 6), 2.0f, Hex(0x8A6A40));
+    Stroke(plate, Pt(52, 34), Pt(94, 6), 2.6f, Hex(0xE0B070));
     Fill(plate, One(Polygon({{94, 6}, {90, 14}, {98, 2}, {86, 8}})), Hex(0xE4ECF8));
     Contour star;
     for (int i = 0; i < 10; ++i) star.push_back(Pt(70, 22) + Pt(std::cos(Deg(i * 36.0f - 90)), std::sin(Deg(i * 36.0f - 90))) * (i % 2 ? 3.0f : 7.5f));
@@ -281,7 +248,7 @@ FighterSpec MakeAldis() {
   lp.torso = -10, lp.legF = Ang(90, -10), lp.legB = Ang(-30, -60), lp.armF = Ang(150, 140), lp.weapon = 150, lp.hairSwing = -30;
   int leap = f.Cell("leap", lp);
   Pose lph = jp;
-  lph.torso = 20, lph.armF = Ang(-170, -160), lph.weapon = 170, lph.legF = Ang(70, 0), lph.face = 1, lph.extras = kHoly;
+  lph.torso = 20, lph.armF = Ang(-165, -150), lph.weapon = 158, lph.legF = Ang(70, 0), lph.face = 1, lph.extras = kHoly;
   int leapHigh = f.Cell("leap, spear raised", lph);
   Pose pl = jp;
   pl.torso = 55, pl.head = -40, pl.armF = Ang(60, 50), pl.weapon = 48, pl.armB = Ang(50, 40), pl.legF = Ang(-10, -40);
@@ -313,7 +280,7 @@ FighterSpec MakeAldis() {
   rs0.hipY = -12, rs0.torso = 28, rs0.armF = Ang(30, 50), rs0.weapon = 40, rs0.extras = kHoly;
   int riseLow = f.Cell("rising spear crouch", rs0);
   Pose rs1 = st;
-  rs1.hipY = -28, rs1.torso = -6, rs1.legF = Ang(70, 10), rs1.legB = Ang(-5, 0), rs1.footB = 999, rs1.armF = Ang(172, 178);
+  rs1.hipY = -26, rs1.torso = -6, rs1.legF = Ang(70, 10), rs1.legB = Ang(-5, 0), rs1.footB = 999, rs1.armF = Ang(172, 178);
   rs1.weapon = 178, rs1.armB = Ang(150, 165), rs1.hit = Part::Weapon, rs1.face = 1, rs1.hairSwing = -35, rs1.extras = kHoly;
   int rise = f.Cell("rising spear", rs1);
   Pose rs2 = rs1;
@@ -362,8 +329,9 @@ FighterSpec MakeAldis() {
   d2.legF = At(5, -4), d2.legB = At(-5, 0), d2.hairSwing = 60;
   int dash2 = f.Cell("dash stride", d2);
   for (int i = 0; i < 2; ++i) {
+    // The spear held level along the roll.
     Pose t = Tuck(cr, 90.0f + i * 180.0f, -10);
-    t.noBody = true;
+    t.noBody = true, t.weapon = 90;
     (i ? k.roll1 : k.roll0) = f.Cell("roll " + std::to_string(i), t);
   }
   Pose tg = pl;
@@ -375,8 +343,7 @@ FighterSpec MakeAldis() {
   // ---- animations ----------------------------------------------------------------------------
   KitAnims(f, k);
   f.Anim(0, "stand", {K(idle[0], 14).Cmd(), K(idle[1], 12).Cmd(), K(idle[2], 14).Cmd(), K(idle[1], 12).Cmd()}, false);
-  f.Anim(2, "walk forward", Cycle(walk, 6, 1, 15, true, true), false);
-  f.Anim(3, "walk backward", Cycle({walk[5], walk[4], walk[3], walk[2], walk[1], walk[0]}, 6, 1, -13, true, true), false);
+  WalkAnims(f, walk, 6, 15, 6, -13);
   {
     // A heavy jump: not high, and down fast.
     ArcSpec a;

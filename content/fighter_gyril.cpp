@@ -7,13 +7,12 @@
 
 #include "content/fx.h"
 #include "content/kit.h"
-#include "content/words.h"
 
 namespace content {
 
 namespace {
 
-// The claws of the back hand (the front hand wears its claw as the figure's weapon).
+// The claws charged with green light.
 constexpr uint8_t kWildGlow = 1;
 
 FigureModel GyrilModel() {
@@ -34,59 +33,28 @@ FigureModel GyrilModel() {
   mane.outline = {{-0.4f, -1.1f}, {-1.6f, -1.3f}, {-1.3f, -0.7f}, {-2.6f, -0.6f}, {-1.7f, -0.1f}, {-2.9f, 0.5f}, {-1.6f, 0.5f},
                   {-2.3f, 1.4f}, {-1.1f, 0.9f}, {-0.6f, 0.6f}};
   b.extras.push_back(mane);
-  // Three long blades on each gauntlet.
-  for (int hand = 0; hand < 2; ++hand) {
-    Attachment claw;
-    claw.joint = hand ? Joint::HandB : Joint::HandF, claw.depth = hand ? Depth::Back : Depth::Front;
-    claw.mat = kMetal, claw.smooth = false;
-    claw.outline = {{0.5f, -1.8f}, {9.5f, -3.6f}, {2.6f, -0.8f}, {10.5f, 0}, {2.6f, 0.8f}, {9.5f, 3.6f}, {0.5f, 1.8f}};
-    b.extras.push_back(claw);
-  }
-  // Claws charged with green light.
-  for (int hand = 0; hand < 2; ++hand) {
-    Attachment glow;
-    glow.joint = hand ? Joint::HandB : Joint::HandF, glow.depth = hand ? Depth::Back : Depth::Front;
-    glow.mat = kGlow, glow.tone = 3, glow.smooth = false, glow.toggle = kWildGlow;
-    glow.outline = {{3, -2.4f}, {9.5f, -3.6f}, {4.5f, -1.2f}, {10.5f, 0}, {4.5f, 1.2f}, {9.5f, 3.6f}, {3, 2.4f}};
-    b.extras.push_back(glow);
-  }
+  // Three long blades on each gauntlet, charged with green light in some moves.
+  Attachment claw;
+  claw.mat = kMetal, claw.smooth = false;
+  claw.outline = {{0.5f, -1.8f}, {9.5f, -3.6f}, {2.6f, -0.8f}, {10.5f, 0}, {2.6f, 0.8f}, {9.5f, 3.6f}, {0.5f, 1.8f}};
+  OnBothHands(b, claw, 0, 0);
+  claw.mat = kGlow, claw.tone = 3;
+  claw.outline = {{3, -2.4f}, {9.5f, -3.6f}, {4.5f, -1.2f}, {10.5f, 0}, {4.5f, 1.2f}, {9.5f, 3.6f}, {3, 2.4f}};
+  OnBothHands(b, claw, kWildGlow, kWildGlow);
 
-  Palette& p = m.palette;
-  p.base[kSkin] = Hex(0xE2DACA);
-  p.base[kHair] = Hex(0x5CC440);
-  p.base[kCloth1] = Hex(0x5A3280);
-  p.base[kCloth2] = Hex(0x2C2A3A);
-  p.base[kTrim] = Hex(0xC8C0A0);
-  p.base[kBoots] = Hex(0x3A3444);
-  p.base[kGloves] = Hex(0x463E54);
-  p.base[kMetal] = Hex(0xD8E2EC);
-  p.base[kGold] = Hex(0x9A8860);
-  p.base[kAccent] = Hex(0xEAD040);
-  p.base[kLegs] = Hex(0x2E2C3C);
-  p.base[kEye] = Hex(0xF0D820);
-  p.base[kCloth3] = Hex(0x3E2458);
-  p.base[kGlow] = Hex(0x90FF60);
+  m.palette = Recoloured(Palette(), {{kSkin, 0xE2DACA}, {kHair, 0x5CC440}, {kCloth1, 0x5A3280}, {kCloth2, 0x2C2A3A},
+                                     {kTrim, 0xC8C0A0}, {kBoots, 0x3A3444}, {kGloves, 0x463E54}, {kMetal, 0xD8E2EC},
+                                     {kGold, 0x9A8860}, {kAccent, 0xEAD040}, {kLegs, 0x2E2C3C}, {kEye, 0xF0D820},
+                                     {kCloth3, 0x3E2458}, {kGlow, 0x90FF60}});
   // Alternate colours: crimson mane, a teal coat, a white scarf and cyan light.
-  m.palette2 = p;
-  Palette& q = m.palette2;
-  q.base[kHair] = Hex(0xD83A3A);
-  q.base[kCloth1] = Hex(0x2A6A7A);
-  q.base[kCloth3] = Hex(0x1C4452);
-  q.base[kAccent] = Hex(0xF0F0EC);
-  q.base[kEye] = Hex(0x40E0E8);
-  q.base[kGlow] = Hex(0x70E8FF);
+  m.palette2 = Recoloured(m.palette, {{kHair, 0xD83A3A}, {kCloth1, 0x2A6A7A}, {kCloth3, 0x1C4452},
+                                         {kAccent, 0xF0F0EC}, {kEye, 0x40E0E8}, {kGlow, 0x70E8FF}});
   return m;
 }
 
-BustDesc GyrilBust() {
-  BustDesc d;
-  d.skin = Hex(0xE2DACA);
-  d.hair = Hex(0x5CC440);
-  d.eye = Hex(0xF0D820);
-  d.cloth1 = Hex(0x5A3280);
-  d.cloth2 = Hex(0x463E54);
-  d.trim = Hex(0xEAD040);
-  d.accent = Hex(0xEAD040);
+BustDesc GyrilBust(const Palette& p) {
+  BustDesc d = BustInColours(p);
+  d.cloth2 = p.base[kGloves], d.trim = p.base[kAccent];
   d.hairStyle = HairStyle::Spiky;
   d.hairVolume = 1.2f;
   d.outfit = Outfit::Coat;
@@ -94,7 +62,7 @@ BustDesc GyrilBust() {
   d.male = true, d.scar = true;
   d.jaw = 0.3f, d.mouth = 2;
   d.weapon = WeaponKind::Claw;
-  d.weaponColour = Hex(0xD8E2EC);
+  d.weaponColour = p.base[kMetal];
   return d;
 }
 
@@ -125,16 +93,9 @@ Img ClawWave(int w, int h, Col core, Col edge, float phase) {
 }  // namespace
 
 FighterSpec MakeGyril() {
-  FighterSpec f;
-  f.base = "GYRIL";
-  f.portrait = "CHGYRIL";
-  f.voiceDir = "GYRIL";
+  FighterSpec f = RosterFighter(3, "GYRIL", "CHGYRIL", "GYRIL");
   f.model = GyrilModel();
-  f.bust = GyrilBust();
-  f.nameSjis = words::kNames[3];
-  f.titleSjis = words::kSuperTitles[3];
-  f.quote1 = words::kQuotes[3][0];
-  f.quote2 = words::kQuotes[3][1];
+  f.bust = GyrilBust(f.model.palette);
   f.effectColour = Hex(0x70F050);
   f.plateMotif = [](Img& plate, Col glow) {
     // Three claw marks torn across the plate.
@@ -192,7 +153,7 @@ FighterSpec MakeGyril() {
   jp.torso = 30, jp.legF = Ang(100, 20), jp.legB = Ang(80, 0), jp.armF = Ang(110, 140), jp.armB = Ang(60, 90), jp.hairSwing = 10;
   k.jumpPeak = f.Cell("jump crouch in the air", jp);
   Pose jf = jr;
-  jf.torso = 18, jf.legF = Ang(35, 20), jf.legB = Ang(-10, 5), jf.armF = Ang(100, 110), jf.armB = Ang(-100, -80), jf.hairSwing = 40;
+  jf.torso = 18, jf.legF = Ang(35, 20), jf.legB = Ang(-10, 5), jf.armF = Ang(60, 95), jf.armB = Ang(-55, -25), jf.hairSwing = 40;
   k.jumpFall = f.Cell("jump fall", jf);
   Pose ld = cr;
   ld.hipY = -12, ld.armF = Reach(10, 10), ld.hairSwing = -15;
@@ -406,8 +367,7 @@ FighterSpec MakeGyril() {
   // ---- animations ----------------------------------------------------------------------------
   KitAnims(f, k);
   f.Anim(0, "stand", {K(idle[0], 8).Cmd(), K(idle[1], 3).Cmd(), K(idle[2], 7).Cmd(), K(idle[3], 3).Cmd()}, false);
-  f.Anim(2, "walk forward", Cycle(walk, 5, 1, 20, true, true), false);
-  f.Anim(3, "walk backward", Cycle({walk[5], walk[4], walk[3], walk[2], walk[1], walk[0]}, 5, 1, -18, true, true), false);
+  WalkAnims(f, walk, 5, 20, 5, -18);
   {
     // A high, springy jump.
     ArcSpec a;
@@ -461,7 +421,7 @@ FighterSpec MakeGyril() {
     Append(su, {K(rakeReady, 4), K(rake, 6).Move(4).Exp().Hit(14, 4, 4, 4).Snd(2), K(rakeDown, 16)});
     f.Super(35, "crazy claw", superStart, su);
     std::vector<Key> fr{K(superDash, 4).Move(14).Exp()};
-    for (int i = 0; i < 10; ++i) fr.push_back(K(frenzy[size_t(i % 4)], 2).Move(1).Hit(3, 1, 3, 1).Snd(i % 2 ? 3 : 4));
+    for (int i = 0; i < 10; ++i) fr.push_back(K(frenzy[size_t(i % 4)], 2).Move(1).Hit(2, 1, 3, 1).Snd(i % 2 ? 3 : 4));
     Append(fr, {K(rise, 6).Move(2, -20).Exp().Hit(8, 4, 4).Snd(2), K(k.jumpFall, 26).Move(0, 46).Exp()});
     f.Super(36, "frenzy", superStart, fr);
   }
@@ -487,16 +447,16 @@ FighterSpec MakeGyril() {
   const std::string v = "ja+croak";
   f.voices = {
       {"EMPTY.wav", "", 60, 170, v, 0},
-      {"UWAA.wav", "うわあっ", 62, 230, v, 0.85f, 1.06f},
-      {"UOA.wav", "うおああっ", 58, 210, v, 0.95f, 1.06f},
-      {"SPLASH.wav", "すぷらっしゅ", 66, 250, v, 0.85f, 1.08f},
-      {"KURAEE2I.wav", "くらええいっ", 68, 250, v, 0.95f, 1.08f},
-      {"RIBASARU.wav", "りばあさるっ", 66, 240, v, 0.85f, 1.08f},
-      {"TORNED.wav", "とるねえどっ", 66, 240, v, 0.85f, 1.08f},
-      {"KURAEE.wav", "くらええええっ", 70, 230, v, 1.0f, 1.08f},
+      {"UWAA.wav", "うわああっ", 62, 210, v, 0.85f, 1.06f},
+      {"UOA.wav", "うおああっ", 58, 190, v, 0.95f, 1.06f},
+      {"SPLASH.wav", "すぷらっしゅ", 66, 220, v, 0.85f, 1.08f},
+      {"KURAEE2I.wav", "くらええいっ", 68, 220, v, 0.95f, 1.08f},
+      {"RIBASARU.wav", "りばあさるっ", 66, 220, v, 0.85f, 1.08f},
+      {"TORNED.wav", "とるねえどっ", 66, 220, v, 0.85f, 1.08f},
+      {"KURAEE.wav", "くらえええっ", 70, 200, v, 1.0f, 1.08f},
       {"FUN.wav", "ふん、つまらねえ", 56, 180, v, 0.35f, 1.04f},
       {"KOROSI.wav", "つぎは、ころすぜえ、ひゃはは", 60, 190, v, 0.6f, 1.06f},
-      {"KUREIJI.wav", "くれいじいっ", 72, 250, v, 0.95f, 1.08f},
+      {"KUREIJI.wav", "くれいじいっ", 72, 220, v, 0.95f, 1.08f},
   };
   return f;
 }

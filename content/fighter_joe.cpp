@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "content/kit.h"
-#include "content/words.h"
 
 namespace content {
 
@@ -38,81 +37,45 @@ FigureModel JoeModel() {
   band.joint = Joint::Head, band.depth = Depth::Head, band.mat = kAccent;
   band.outline = {{0.98f, -0.98f}, {1.08f, -0.68f}, {0.2f, -0.62f}, {-1.1f, -0.58f}, {-1.1f, -0.88f}, {0.1f, -1.02f}};
   b.extras.push_back(band);
-  // Fists on fire.
-  for (int hand = 0; hand < 2; ++hand)
-    for (int layer = 0; layer < 2; ++layer) {
-      Attachment fire;
-      fire.joint = hand ? Joint::HandB : Joint::HandF, fire.depth = hand ? Depth::Back : Depth::Front;
-      fire.mat = kGlow, fire.tone = layer ? 4 : 2, fire.toggle = hand ? kFlameBack : kFlameFront;
-      fire.smooth = false;
-      fire.outline = layer ? std::vector<Pt>{{2.5f, 0}, {1, -1.8f}, {-2, -1.6f}, {-4.5f, -2.2f}, {-3.5f, 0}, {-4.5f, 2.2f}, {-2, 1.6f}, {1, 1.8f}}
-                           : std::vector<Pt>{{4, 0}, {2.5f, -3}, {-1, -3.8f}, {-5, -3}, {-9.5f, -4}, {-6, -1.4f}, {-10.5f, 0}, {-6, 1.4f},
-                                             {-9.5f, 4}, {-5, 3}, {-1, 3.8f}, {2.5f, 3}};
-      b.extras.push_back(fire);
-    }
+  // Fists on fire: flames trailing back along the forearm, a white-hot heart around the fist.
+  Attachment fire;
+  fire.mat = kGlow, fire.tone = 2, fire.smooth = false;
+  fire.outline = {{4, 0}, {2.5f, -3}, {-1, -3.8f}, {-5, -3}, {-9.5f, -4}, {-6, -1.4f}, {-10.5f, 0}, {-6, 1.4f}, {-9.5f, 4}, {-5, 3}, {-1, 3.8f}, {2.5f, 3}};
+  OnBothHands(b, fire, kFlameFront, kFlameBack);
+  fire.tone = 4, fire.outline = {{2.5f, 0}, {1, -1.8f}, {-2, -1.6f}, {-4.5f, -2.2f}, {-3.5f, 0}, {-4.5f, 2.2f}, {-2, 1.6f}, {1, 1.8f}};
+  OnBothHands(b, fire, kFlameFront, kFlameBack);
 
-  Palette& p = m.palette;
-  p.base[kSkin] = Hex(0xE8B48C);
-  p.base[kHair] = Hex(0x6A3A1E);
-  p.base[kCloth1] = Hex(0xC82A1E);
-  p.base[kCloth2] = Hex(0x344E80);
-  p.base[kTrim] = Hex(0xF0E8D8);
-  p.base[kBoots] = Hex(0x4E3628);
-  p.base[kGloves] = Hex(0xF2EEE4);
-  p.base[kMetal] = Hex(0xB0B0B0);
-  p.base[kGold] = Hex(0xD8A040);
-  p.base[kAccent] = Hex(0xF4F0E8);
-  p.base[kLegs] = Hex(0x385488);
-  p.base[kEye] = Hex(0x3A2010);
-  p.base[kCloth3] = Hex(0xC82A1E);
-  p.base[kGlow] = Hex(0xFFA030);
+  m.palette = Recoloured(Palette(), {{kSkin, 0xE8B48C}, {kHair, 0x6A3A1E}, {kCloth1, 0xC82A1E}, {kCloth2, 0x344E80},
+                                     {kTrim, 0xF0E8D8}, {kBoots, 0x4E3628}, {kGloves, 0xF2EEE4}, {kMetal, 0xB0B0B0},
+                                     {kGold, 0xD8A040}, {kAccent, 0xF4F0E8}, {kLegs, 0x385488}, {kEye, 0x3A2010},
+                                     {kCloth3, 0xC82A1E}, {kGlow, 0xFFA030}});
   // Alternate colours: black vest, khaki trousers, blond hair, a green band and blue fire.
-  m.palette2 = p;
-  Palette& q = m.palette2;
-  q.base[kHair] = Hex(0xE8C448);
-  q.base[kCloth1] = Hex(0x2E2E34);
-  q.base[kCloth3] = Hex(0x2E2E34);
-  q.base[kLegs] = Hex(0x8C7248);
-  q.base[kBoots] = Hex(0x2A2420);
-  q.base[kAccent] = Hex(0x38B058);
-  q.base[kGloves] = Hex(0x3A3A40);
-  q.base[kEye] = Hex(0x305888);
-  q.base[kGlow] = Hex(0x50B0FF);
+  m.palette2 = Recoloured(m.palette, {{kHair, 0xE8C448}, {kCloth1, 0x2E2E34}, {kCloth3, 0x2E2E34},
+                                         {kLegs, 0x8C7248}, {kBoots, 0x2A2420}, {kAccent, 0x38B058},
+                                         {kGloves, 0x3A3A40}, {kEye, 0x305888}, {kGlow, 0x50B0FF}});
   return m;
 }
 
-BustDesc JoeBust() {
-  BustDesc d;
-  d.skin = Hex(0xE8B48C);
-  d.hair = Hex(0x6A3A1E);
-  d.eye = Hex(0x5A3418);
-  d.cloth1 = Hex(0xC82A1E);
-  d.cloth2 = Hex(0xE8B48C);
-  d.trim = Hex(0xE8B48C);
-  d.accent = Hex(0xF4F0E8);
+BustDesc JoeBust(const Palette& p) {
+  // The open coat shows his chest; the eyes a shade lighter than the sprite's dot.
+  BustDesc d = BustInColours(p);
+  d.eye = Hex(0x5A3418), d.cloth2 = d.trim = p.base[kSkin];
   d.hairStyle = HairStyle::Spiky;
   d.outfit = Outfit::Coat;
   d.eyes = EyeShape::Sharp;
   d.male = true;
   d.jaw = 0.85f, d.mouth = 1;
   d.headgear = Headgear::Headband;
-  d.gear = d.gear2 = Hex(0xF4F0E8);
+  d.gear = d.gear2 = p.base[kAccent];
   return d;
 }
 
 }  // namespace
 
 FighterSpec MakeJoe() {
-  FighterSpec f;
-  f.base = "JOE";
-  f.portrait = "CHJOE";
-  f.voiceDir = "JOE";
+  FighterSpec f = RosterFighter(2, "JOE", "CHJOE", "JOE");
   f.model = JoeModel();
-  f.bust = JoeBust();
-  f.nameSjis = words::kNames[2];
-  f.titleSjis = words::kSuperTitles[2];
-  f.quote1 = words::kQuotes[2][0];
-  f.quote2 = words::kQuotes[2][1];
+  f.bust = JoeBust(f.model.palette);
   f.effectColour = Hex(0xFF7028);
   f.plateMotif = [](Img& plate, Col glow) {
     // A fist in a ring of fire.
@@ -377,8 +340,7 @@ FighterSpec MakeJoe() {
   // ---- animations ----------------------------------------------------------------------------
   KitAnims(f, k);
   f.Anim(0, "stand", {K(idle[0], 6).Cmd(), K(idle[1], 6).Cmd(), K(idle[2], 6).Cmd(), K(idle[3], 6).Cmd()}, false);
-  f.Anim(2, "walk forward", Cycle(walk, 4, 1, 20, true, true), false);
-  f.Anim(3, "walk backward", Cycle({walk[5], walk[4], walk[3], walk[2], walk[1], walk[0]}, 5, 1, -16, true, true), false);
+  WalkAnims(f, walk, 4, 20, 5, -16);
   {
     // A quick, low jump.
     ArcSpec a;
@@ -428,14 +390,14 @@ FighterSpec MakeJoe() {
   const std::string v = "ja+m7";
   f.voices = {
       {"EMPTY.wav", "", 40, 170, v, 0},
-      {"uo.wav", "うおっ", 42, 210, v, 0.8f},
-      {"gua.wav", "ぐああっ", 40, 190, v, 0.95f},
-      {"ora2.wav", "おらあっ", 46, 240, v, 0.95f},
-      {"moe.wav", "もえろぉっ", 46, 220, v, 0.95f},
-      {"ikuze.wav", "いくぜえっ", 44, 210, v, 0.85f},
+      {"uo.wav", "うおおっ", 42, 200, v, 0.8f},
+      {"gua.wav", "ぐあああっ", 40, 180, v, 0.95f},
+      {"ora2.wav", "おらああっ", 46, 200, v, 0.95f},
+      {"moe.wav", "もえろおっ", 46, 190, v, 0.95f},
+      {"ikuze.wav", "いくぜえっ", 44, 190, v, 0.85f},
       {"win02.wav", "もえたぜ、またこいよ", 42, 190, v, 0.45f},
       {"win01.wav", "よっしゃあ、おれのかちだ", 44, 200, v, 0.55f},
-      {"ora4.wav", "おらおらおらっ", 46, 250, v, 0.95f},
+      {"ora4.wav", "おらおらおらあっ", 46, 220, v, 0.95f},
   };
   return f;
 }

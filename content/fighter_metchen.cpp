@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "content/kit.h"
-#include "content/words.h"
 
 namespace content {
 
@@ -26,7 +25,7 @@ FigureModel MetchenModel() {
   b.hair = HairStyle::Bob;
   b.skirt = true, b.skirtLen = 9, b.hemMat = kTrim, b.beltMat = kAccent;
   b.sleeve = 1, b.gloveTop = 0.3f, b.bootTop = 0.35f;
-  b.weapon = WeaponKind::Book;
+  b.weapon = WeaponKind::Book, b.weaponLen = 6;
   // The hat: a wide brim and a tall cone that leans back and bends at its tip.
   Attachment cone;
   cone.joint = Joint::Head, cone.depth = Depth::Head, cone.mat = kCloth3;
@@ -55,67 +54,36 @@ FigureModel MetchenModel() {
   }
   b.extras.push_back(spell);
 
-  Palette& p = m.palette;
-  p.base[kSkin] = Hex(0xFCDCC8);
-  p.base[kHair] = Hex(0xF48CC0);
-  p.base[kCloth1] = Hex(0x7444C8);
-  p.base[kCloth2] = Hex(0x5A34A8);
-  p.base[kTrim] = Hex(0xF8F0FF);
-  p.base[kBoots] = Hex(0x6A2C5C);
-  p.base[kGloves] = Hex(0xF8F0FF);
-  p.base[kMetal] = Hex(0xE0E0F0);
-  p.base[kGold] = Hex(0xF0C840);
-  p.base[kAccent] = Hex(0xF4C838);
-  p.base[kLegs] = Hex(0xF4ECF8);
-  p.base[kEye] = Hex(0x3090E0);
-  p.base[kCloth3] = Hex(0x3C2670);
-  p.base[kGlow] = Hex(0xFFA8F0);
+  m.palette = Recoloured(Palette(), {{kSkin, 0xFCDCC8}, {kHair, 0xF48CC0}, {kCloth1, 0x7444C8}, {kCloth2, 0x5A34A8},
+                                     {kTrim, 0xF8F0FF}, {kBoots, 0x6A2C5C}, {kGloves, 0xF8F0FF}, {kMetal, 0xE0E0F0},
+                                     {kGold, 0xF0C840}, {kAccent, 0xF4C838}, {kLegs, 0xF4ECF8}, {kEye, 0x3090E0},
+                                     {kCloth3, 0x3C2670}, {kGlow, 0xFFA8F0}});
   // Alternate colours: a mint-haired witch in green with an orange band.
-  m.palette2 = p;
-  Palette& q = m.palette2;
-  q.base[kHair] = Hex(0x84DCC4);
-  q.base[kCloth1] = Hex(0x34A868);
-  q.base[kCloth2] = Hex(0x23804E);
-  q.base[kCloth3] = Hex(0x1C4A36);
-  q.base[kAccent] = Hex(0xF08830);
-  q.base[kBoots] = Hex(0x5A3A24);
-  q.base[kEye] = Hex(0xD85838);
-  q.base[kGlow] = Hex(0x9CFFB8);
+  m.palette2 = Recoloured(m.palette, {{kHair, 0x84DCC4}, {kCloth1, 0x34A868}, {kCloth2, 0x23804E},
+                                         {kCloth3, 0x1C4A36}, {kAccent, 0xF08830}, {kBoots, 0x5A3A24},
+                                         {kEye, 0xD85838}, {kGlow, 0x9CFFB8}});
   return m;
 }
 
-BustDesc MetchenBust() {
-  BustDesc d;
-  d.skin = Hex(0xFCDCC8);
-  d.hair = Hex(0xF48CC0);
-  d.eye = Hex(0x3090E0);
-  d.cloth1 = Hex(0x7444C8);
-  d.cloth2 = Hex(0x5A34A8);
-  d.trim = Hex(0xF8F0FF);
-  d.accent = Hex(0xF4C838);
+BustDesc MetchenBust(const Palette& p) {
+  BustDesc d = BustInColours(p);
+  d.cloth2 = p.base[kCloth2];
   d.hairStyle = HairStyle::Bob;
   d.outfit = Outfit::Dress;
   d.age = 0.02f, d.mouth = 1;
   d.headgear = Headgear::WitchHat;
-  d.gear = Hex(0x3C2670), d.gear2 = Hex(0xF4C838);
+  d.gear = p.base[kCloth3], d.gear2 = p.base[kAccent];
   d.weapon = WeaponKind::Book;
-  d.weaponColour = Hex(0xB83060);
+  d.weaponColour = p.base[kCloth3];
   return d;
 }
 
 }  // namespace
 
 FighterSpec MakeMetchen() {
-  FighterSpec f;
-  f.base = "METCHEN";
-  f.portrait = "CHMETCHEN";
-  f.voiceDir = "METCHEN";
+  FighterSpec f = RosterFighter(4, "METCHEN", "CHMETCHEN", "METCHEN");
   f.model = MetchenModel();
-  f.bust = MetchenBust();
-  f.nameSjis = words::kNames[4];
-  f.titleSjis = words::kSuperTitles[4];
-  f.quote1 = words::kQuotes[4][0];
-  f.quote2 = words::kQuotes[4][1];
+  f.bust = MetchenBust(f.model.palette);
   f.effectColour = Hex(0xFF80E0);
   f.plateMotif = [](Img& plate, Col glow) {
     // Little stars scattered around a crescent moon.
@@ -372,8 +340,7 @@ FighterSpec MakeMetchen() {
   // ---- animations ----------------------------------------------------------------------------
   KitAnims(f, k);
   f.Anim(0, "stand", {K(idle[0], 10).Cmd(), K(idle[1], 8).Cmd(), K(idle[2], 10).Cmd(), K(idle[3], 8).Cmd()}, false);
-  f.Anim(2, "walk forward", Cycle(walk, 4, 1, 17, true, true), false);
-  f.Anim(3, "walk backward", Cycle({walk[5], walk[4], walk[3], walk[2], walk[1], walk[0]}, 4, 1, -15, true, true), false);
+  WalkAnims(f, walk, 4, 17, 4, -15);
   {
     // A floaty jump: quick up, a long hang, a gentle descent.
     ArcSpec a;
@@ -411,9 +378,15 @@ FighterSpec MakeMetchen() {
     bs[0].sound = 4;
     f.Anim(28, "book smash", bs);
     ArcSpec dash;
-    dash.v0 = 0.8f, dash.gravity = 0.22f, dash.maxFall = 6, dash.dxPerTick = 4;
+    dash.v0 = 0.8f, dash.gravity = 0.22f, dash.maxFall = 6, dash.dxPerTick = 3.5f;
     std::vector<Key> ds = Ballistic({{airDash, 14}, {k.jumpFall, 36}}, dash);
-    for (size_t i = 0; i < 14; ++i) ds[i].damage = 6, ds[i].ground = 1, ds[i].air = 3;
+    for (size_t i = 0; i < ds.size(); ++i) {
+      // Flying for 14 ticks, then drifting down.
+      if (i < 14)
+        ds[i].damage = 6, ds[i].ground = 1, ds[i].air = 3;
+      else
+        ds[i].dx = ds[i].dx > 0 ? 1 : 0;
+    }
     ds[0].sound = 11;
     f.Anim(29, "broom-less flight", ds);
     ArcSpec hop2;

@@ -6,7 +6,6 @@
 
 #include "content/fx.h"
 #include "content/kit.h"
-#include "content/words.h"
 
 namespace content {
 
@@ -51,55 +50,26 @@ FigureModel NothfeirModel() {
                            {-0.25f, -0.95f}},
                           Depth::Head));
   // Hellfire in the hands: a glow with a white-hot heart.
-  for (int hand = 0; hand < 2; ++hand)
-    for (int layer = 0; layer < 2; ++layer) {
-      Attachment fire;
-      fire.joint = hand ? Joint::HandB : Joint::HandF, fire.depth = hand ? Depth::Back : Depth::Front;
-      fire.mat = kGlow, fire.tone = layer ? 4 : 2, fire.smooth = false, fire.toggle = hand ? kFireBack : kFireFront;
-      fire.outline = layer ? CircleC(Pt(2.6f, -0.4f), 1.6f) : CircleC(Pt(2.4f, 0), 3.6f);
-      b.extras.push_back(fire);
-    }
+  Attachment fire;
+  fire.mat = kGlow, fire.tone = 2, fire.smooth = false, fire.outline = CircleC(Pt(2.4f, 0), 3.6f);
+  OnBothHands(b, fire, kFireFront, kFireBack);
+  fire.tone = 4, fire.outline = CircleC(Pt(2.6f, -0.4f), 1.6f);
+  OnBothHands(b, fire, kFireFront, kFireBack);
 
-  Palette& p = m.palette;
-  p.base[kSkin] = Hex(0xDCCCD6);
-  p.base[kHair] = Hex(0xB4BEDC);
-  p.base[kCloth1] = Hex(0x35224A);
-  p.base[kCloth2] = Hex(0x241834);
-  p.base[kTrim] = Hex(0xD0B870);
-  p.base[kBoots] = Hex(0x3C3448);
-  p.base[kGloves] = Hex(0x4A4058);
-  p.base[kMetal] = Hex(0xA098B8);
-  p.base[kGold] = Hex(0xE0D4B0);
-  p.base[kAccent] = Hex(0xB01834);
-  p.base[kLegs] = Hex(0x281E34);
-  p.base[kEye] = Hex(0xFF2828);
-  p.base[kCloth3] = Hex(0x1C1228);
-  p.base[kGlow] = Hex(0xD070FF);
+  m.palette = Recoloured(Palette(), {{kSkin, 0xDCCCD6}, {kHair, 0xB4BEDC}, {kCloth1, 0x35224A}, {kCloth2, 0x241834},
+                                     {kTrim, 0xD0B870}, {kBoots, 0x3C3448}, {kGloves, 0x4A4058}, {kMetal, 0xA098B8},
+                                     {kGold, 0xE0D4B0}, {kAccent, 0xB01834}, {kLegs, 0x281E34}, {kEye, 0xFF2828},
+                                     {kCloth3, 0x1C1228}, {kGlow, 0xD070FF}});
   // Alternate colours: a crimson emperor with black hair, gold collar and golden eyes.
-  m.palette2 = p;
-  Palette& q = m.palette2;
-  q.base[kSkin] = Hex(0xDCC8BC);
-  q.base[kHair] = Hex(0x3A3046);
-  q.base[kCloth1] = Hex(0x6A1C24);
-  q.base[kCloth2] = Hex(0x3E1018);
-  q.base[kCloth3] = Hex(0x2C0C12);
-  q.base[kAccent] = Hex(0xE0B040);
-  q.base[kLegs] = Hex(0x34141A);
-  q.base[kEye] = Hex(0xFFD040);
-  q.base[kGlow] = Hex(0xFF7840);
+  m.palette2 = Recoloured(m.palette, {{kSkin, 0xDCC8BC}, {kHair, 0x3A3046}, {kCloth1, 0x6A1C24},
+                                         {kCloth2, 0x3E1018}, {kCloth3, 0x2C0C12}, {kAccent, 0xE0B040},
+                                         {kLegs, 0x34141A}, {kEye, 0xFFD040}, {kGlow, 0xFF7840}});
   return m;
 }
 
-BustDesc NothfeirBust() {
-  BustDesc d;
-  d.skin = Hex(0xE4D8E4);
-  d.hair = Hex(0xE2E4F0);
-  d.eye = Hex(0xFF3030);
-  d.cloth1 = Hex(0x35224A);
-  d.cloth2 = Hex(0xB01834);
-  d.trim = Hex(0xD0B870);
-  d.accent = Hex(0xD070FF);
-  d.metal = Hex(0xE0D4B0);
+BustDesc NothfeirBust(const Palette& p) {
+  BustDesc d = BustInColours(p);
+  d.cloth2 = p.base[kAccent], d.accent = p.base[kGlow], d.metal = p.base[kGold];
   d.hairStyle = HairStyle::Long;
   d.hairVolume = 1.15f;
   d.outfit = Outfit::Cloak;
@@ -120,9 +90,9 @@ Img HellTongue(int w, int h, Col core, Col edge, float phase, float fade, uint32
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       float u = (x + 0.5f) / w * 2 - 1, v = (y + 0.5f) / h;  // v: 0 tip .. 1 base
-      float n = Fbm(x * 0.35f + seed, y * 0.3f + phase * 5, seed, 3);
-      float width = (0.2f + 0.8f * std::pow(v, 0.6f)) * (0.75f + 0.5f * n) * (1 - 0.25f * v * v);
-      float k = 1 - std::fabs(u + std::sin(v * 5 + phase * 6.3f) * 0.15f * (1 - v)) / std::max(0.05f, width);
+      float n = Fbm(x * 0.45f + seed, y * 0.35f + phase * 5, seed, 3);
+      float width = (0.1f + 0.9f * std::pow(v, 0.8f)) * (0.6f + 0.8f * n) * (1 - 0.3f * v * v);
+      float k = 1 - std::fabs(u + std::sin(v * 6 + phase * 6.3f + seed) * 0.3f * (1 - v)) / std::max(0.05f, width);
       k *= SmoothStep(0.0f, 0.3f, v + n * 0.2f - 0.08f) * SmoothStep(1.0f, 0.78f, v);
       k *= fade;
       if (k <= 0.05f) continue;
@@ -178,23 +148,16 @@ Img Meteor(int size, float phase) {
 }  // namespace
 
 FighterSpec MakeNothfeir() {
-  FighterSpec f;
-  f.base = "NOTHFEIR";
-  f.portrait = "CHNOTHFEIR";
-  f.voiceDir = "NOTHFEIR";
+  FighterSpec f = RosterFighter(1, "NOTHFEIR", "CHNOTHFEIR", "NOTHFEIR");
   f.model = NothfeirModel();
-  f.bust = NothfeirBust();
-  f.nameSjis = words::kNames[1];
-  f.titleSjis = words::kSuperTitles[1];
-  f.quote1 = words::kQuotes[1][0];
-  f.quote2 = words::kQuotes[1][1];
+  f.bust = NothfeirBust(f.model.palette);
   f.effectColour = Hex(0xB050F0);
   f.plateMotif = [](Img& plate, Col glow) {
     // Three black thorns rising out of a red eye.
     for (int i = 0; i < 3; ++i) {
       float x = 58 + i * 14.0f;
-      Fill(plate, One(Polygon({{x - 5, 36}, {x + 1.5f, 4 + i % 2 * 6.0f}, {x + 5, 36}})), Mix(glow, Hex(0x000000), 0.55f));
-      Stroke(plate, Pt(x - 2, 32), Pt(x + 1, 10 + i % 2 * 6.0f), 1.0f, Mix(glow, Hex(0xFFFFFF), 0.4f), 0.7f);
+      Fill(plate, One(Polygon({{x - 5, 36}, {x + 1.5f, 4 + i % 2 * 6.0f}, {x + 5, 36}})), Mix(glow, Hex(0xFFFFFF), 0.25f));
+      Fill(plate, One(Polygon({{x - 2, 36}, {x + 1.5f, 12 + i % 2 * 6.0f}, {x + 2.5f, 36}})), Mix(glow, Hex(0x000000), 0.6f));
     }
     Fill(plate, One(EllipseC(Pt(87, 24), 8, 4)), Hex(0x200810));
     Fill(plate, One(EllipseC(Pt(87, 24), 5, 3)), Hex(0xFF3030));
@@ -516,8 +479,7 @@ FighterSpec MakeNothfeir() {
   opt.partner = false;
   KitAnims(f, k, opt);
   f.Anim(0, "stand", {K(idle[0], 12).Cmd(), K(idle[1], 10).Cmd(), K(idle[2], 12).Cmd(), K(idle[3], 10).Cmd()}, false);
-  f.Anim(2, "walk forward", Cycle(walk, 7, 1, 12, true, true), false);
-  f.Anim(3, "walk backward", Cycle({walk[5], walk[4], walk[3], walk[2], walk[1], walk[0]}, 7, 1, -10, true, true), false);
+  WalkAnims(f, walk, 7, 12, 7, -10);
   {
     // A floating jump: a slow rise and a slow descent.
     ArcSpec a;
@@ -578,12 +540,12 @@ FighterSpec MakeNothfeir() {
   }
   // Cells 14..17: hellfire of the first burst; only the first, fresh picture burns.
   for (int i = 0; i < 4; ++i) {
-    Img t = HellTongue(12, 18, kFireCore, kFireEdge, i * 0.25f, 1.0f - i * 0.2f, 30 + i);
+    Img t = HellTongue(15, 22, kFireCore, kFireEdge, i * 0.25f, 1.0f - i * 0.2f, 30 + i);
     effectCell(14 + i, t, 0, -4, i == 0 ? PlayBox::Of(-5, -11, 5, 3) : PlayBox{}, PlayBox::Of(-5, -11, 5, 3));
   }
   // Cells 18..21: the second burst, crimson.
   for (int i = 0; i < 4; ++i) {
-    Img t = HellTongue(12, 18, kEmberCore, kEmberEdge, i * 0.25f + 0.1f, 1.0f - i * 0.2f, 40 + i);
+    Img t = HellTongue(15, 22, kEmberCore, kEmberEdge, i * 0.25f + 0.1f, 1.0f - i * 0.2f, 40 + i);
     effectCell(18 + i, t, 0, -4, i == 0 ? PlayBox::Of(-5, -11, 5, 3) : PlayBox{}, PlayBox::Of(-5, -11, 5, 3));
   }
   // Cells 22, 23: a falling stone in violet fire (drawn translucent, so not keyed by brightness).

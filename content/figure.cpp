@@ -621,6 +621,18 @@ FigureRaster RenderFigure(const FigureModel& model, const Pose& p) {
   return painter.r;
 }
 
+void OnBothHands(BodyDesc& b, Attachment piece, uint8_t frontToggle, uint8_t backToggle) {
+  piece.joint = Joint::HandF, piece.depth = Depth::Front, piece.toggle = frontToggle;
+  b.extras.push_back(piece);
+  piece.joint = Joint::HandB, piece.depth = Depth::Back, piece.toggle = backToggle;
+  b.extras.push_back(piece);
+}
+
+Palette Recoloured(Palette base, std::initializer_list<std::pair<Mat, uint32_t>> colours) {
+  for (const auto& [mat, rgb] : colours) base.base[size_t(mat)] = Hex(rgb);
+  return base;
+}
+
 Col ToneColour(const Palette& pal, int mat, int tone, Look look) {
   Col base = pal.base[size_t(mat)];
   static const float kShift[kTones] = {-1.0f, -0.5f, 0.0f, 0.38f, 0.85f};

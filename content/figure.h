@@ -41,6 +41,8 @@ constexpr int kTones = 5;
 struct Palette {
   std::array<Col, kMatCount> base{};
 };
+// A palette with the given materials recoloured (0xRRGGBB); the others keep the base's colours.
+Palette Recoloured(Palette base, std::initializer_list<std::pair<Mat, uint32_t>> colours);
 
 // How a cell's colours are shown: normally, or in one of the reaction looks.
 enum class Look : uint8_t { Normal, ShockA, ShockB, Burn };
@@ -128,6 +130,9 @@ struct BodyDesc {
   float muscle = 1.0f;      // limb thickness scale
   std::vector<Attachment> extras;  // costume pieces on the joints
 };
+// A costume piece worn on both hands (claws, fire): the front hand's drawn over the arm, the back
+// hand's behind the body, each shown with its own toggle bit (0: always worn).
+void OnBothHands(BodyDesc& b, Attachment piece, uint8_t frontToggle, uint8_t backToggle);
 
 // The pixels of one rendered pose, before colours: material and tone per pixel.
 struct FigureRaster {

@@ -343,6 +343,11 @@ std::vector<Key> DiveKeys(int wind, int dive, int damage, int forward) {
   return {K(wind, 4).Move(0, -3).Exp(), K(dive, 34).Move(forward, 136).Exp().Hit(damage, 2, 2).Snd(10)};
 }
 
+void WalkAnims(FighterSpec& f, const std::vector<int>& cells, int ticksForward, int forward, int ticksBack, int backward) {
+  f.Anim(2, "walk forward", Cycle(cells, ticksForward, 1, forward, true, true), false);
+  f.Anim(3, "walk backward", Cycle(std::vector<int>(cells.rbegin(), cells.rend()), ticksBack, 1, backward, true, true), false);
+}
+
 void JumpArcs(FighterSpec& f, const std::vector<Phase>& phases, ArcSpec arc, float forward, float backward) {
   arc.command = true;
   f.Anim(4, "straight jump", Ballistic(phases, arc));

@@ -53,6 +53,9 @@ std::vector<Key> RisingKeys(int low, int up, int fall, int damage, int height);
 std::vector<Key> RushKeys(int wind, const std::vector<int>& strike, int recover, int distance, int damage);
 std::vector<Key> DiveKeys(int wind, int dive, int damage, int forward);
 
+// Walking (anims 2 and 3): the cycle of cells forward, and in reverse order backward, each cell
+// held the given ticks, moving the given pixels in all.
+void WalkAnims(FighterSpec& f, const std::vector<int>& cells, int ticksForward, int forward, int ticksBack, int backward);
 // A fighter's own jumps (anims 4, 5 and 6): one arc over the phases, drifting forward and back
 // by the given pixels per tick; the command window stays open.
 void JumpArcs(FighterSpec& f, const std::vector<Phase>& phases, ArcSpec arc, float forward, float backward);
