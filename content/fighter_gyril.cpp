@@ -239,9 +239,9 @@ FighterSpec MakeGyril() {
   fb1.torso = 20, fb1.armF = Ang(10, -20), fb1.armB = Ang(20, -10);
   int flipReady = f.Cell("flip kick coil", fb1);
   Pose fb2 = Tuck(st, -40, -26);
-  fb2.legF = Ang(-160, -150), fb2.footF = 999, fb2.hit = Part::FootF, fb2.hitReach = 3, fb2.face = 1, fb2.hairSwing = -20;
+  fb2.legF = Ang(150, 165), fb2.footF = 999, fb2.hit = Part::FootF, fb2.hitReach = 3, fb2.face = 1, fb2.hairSwing = -20;
   int flipKick = f.Cell("flip kick", fb2);
-  Pose fb3 = Tuck(st, -120, -24);
+  Pose fb3 = Tuck(st, -200, -30);
   fb3.hairSwing = 20;
   int flipOver = f.Cell("flip over", fb3);
   Pose ja = jp;

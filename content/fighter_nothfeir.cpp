@@ -11,8 +11,8 @@ namespace content {
 
 namespace {
 
-// Poses that hold hellfire in a hand.
-constexpr uint8_t kFireFront = 1, kFireBack = 2;
+// Poses that hold hellfire in a hand, and strikes that throw it out of the front hand.
+constexpr uint8_t kFireFront = 1, kFireBack = 2, kBlast = 4;
 
 FigureModel NothfeirModel() {
   FigureModel m;
@@ -55,6 +55,12 @@ FigureModel NothfeirModel() {
   OnBothHands(b, fire, kFireFront, kFireBack);
   fire.tone = 4, fire.outline = CircleC(Pt(2.6f, -0.4f), 1.6f);
   OnBothHands(b, fire, kFireFront, kFireBack);
+  Attachment blast;
+  blast.joint = Joint::HandF, blast.depth = Depth::Front, blast.mat = kGlow, blast.tone = 3, blast.toggle = kBlast;
+  blast.outline = {{2, -2}, {8, -4.8f}, {14, -3.5f}, {18, -1}, {15, 0}, {18, 1.5f}, {14, 3.5f}, {8, 4.8f}, {2, 2}};
+  b.extras.push_back(blast);
+  blast.tone = 4, blast.outline = {{3, -1}, {9, -2}, {14, -0.5f}, {9, 1.8f}, {3, 1}};
+  b.extras.push_back(blast);
 
   m.palette = Recoloured(Palette(), {{kSkin, 0xDCCCD6}, {kHair, 0xB4BEDC}, {kCloth1, 0x35224A}, {kCloth2, 0x241834},
                                      {kTrim, 0xD0B870}, {kBoots, 0x3C3448}, {kGloves, 0x4A4058}, {kMetal, 0xA098B8},
@@ -264,10 +270,10 @@ FighterSpec MakeNothfeir() {
   int stA1 = f.Cell("claw raise", sa1);
   Pose sa2 = st;
   sa2.torso = 12, sa2.hipX = 2, sa2.legF = At(10, 0), sa2.armF = Ang(95, 75), sa2.armB = Ang(-35, -15), sa2.face = 1;
-  sa2.hit = Part::HandF, sa2.hitReach = 3, sa2.hairSwing = 14;
+  sa2.hit = Part::HandF, sa2.hitReach = 9, sa2.hairSwing = 14, sa2.extras = kBlast;
   int stA2 = f.Cell("claw swipe", sa2);
   Pose sa3 = sa2;
-  sa3.armF = Ang(55, 30), sa3.hit = Part::None, sa3.face = 0, sa3.torso = 8;
+  sa3.armF = Ang(55, 30), sa3.hit = Part::None, sa3.face = 0, sa3.torso = 8, sa3.extras = 0;
   int stA3 = f.Cell("claw follow", sa3);
 
   Pose sb1 = st;
@@ -275,7 +281,7 @@ FighterSpec MakeNothfeir() {
   int stB1 = f.Cell("dark palm gather", sb1);
   Pose sb2 = st;
   sb2.torso = 14, sb2.hipX = 3, sb2.legF = At(12, 0), sb2.legB = At(-8, 0), sb2.armF = Ang(92, 90), sb2.armB = Ang(-45, -25);
-  sb2.hit = Part::HandF, sb2.hitReach = 8, sb2.face = 1, sb2.extras = kFireFront, sb2.hairSwing = 24, sb2.skirtFlare = 2;
+  sb2.hit = Part::HandF, sb2.hitReach = 15, sb2.face = 1, sb2.extras = kFireFront | kBlast, sb2.hairSwing = 24, sb2.skirtFlare = 2;
   int stB2 = f.Cell("dark palm", sb2);
   Pose sb3 = sb2;
   sb3.armF = Ang(75, 70), sb3.hit = Part::None, sb3.face = 0, sb3.extras = 0, sb3.torso = 10;
@@ -285,7 +291,7 @@ FighterSpec MakeNothfeir() {
   ca1.armF = Reach(4, 6);
   int crA1 = f.Cell("low claw ready", ca1);
   Pose ca2 = cr;
-  ca2.torso = 24, ca2.armF = Reach(16, 7), ca2.hit = Part::HandF, ca2.hitReach = 2, ca2.face = 1;
+  ca2.torso = 24, ca2.armF = Reach(16, 7), ca2.hit = Part::HandF, ca2.hitReach = 8, ca2.face = 1, ca2.extras = kBlast;
   int crA2 = f.Cell("low claw", ca2);
 
   Pose cb1 = cr;
@@ -304,11 +310,11 @@ FighterSpec MakeNothfeir() {
   int fwA1 = f.Cell("rending claw draw", fa1);
   Pose fa2 = st;
   fa2.hipX = 4, fa2.hipY = -24.5f, fa2.torso = 24, fa2.legF = At(15, 0), fa2.legB = At(-9, 0), fa2.footB = -25;
-  fa2.armF = Ang(110, 80), fa2.armB = Ang(-60, -40), fa2.hit = Part::HandF, fa2.hitReach = 4, fa2.face = 1, fa2.hairSwing = 30;
+  fa2.armF = Ang(110, 80), fa2.armB = Ang(-60, -40), fa2.hit = Part::HandF, fa2.hitReach = 10, fa2.face = 1, fa2.hairSwing = 30, fa2.extras = kBlast;
   fa2.skirtFlare = 3;
   int fwA2 = f.Cell("rending claw", fa2);
   Pose fa3 = fa2;
-  fa3.armF = Ang(60, 30), fa3.hit = Part::None, fa3.face = 0, fa3.torso = 18;
+  fa3.armF = Ang(60, 30), fa3.hit = Part::None, fa3.face = 0, fa3.torso = 18, fa3.extras = 0;
   int fwA3 = f.Cell("rending claw through", fa3);
 
   Pose fb1 = st;
@@ -317,7 +323,7 @@ FighterSpec MakeNothfeir() {
   int fwB1 = f.Cell("hammer of night raise", fb1);
   Pose fb2 = st;
   fb2.torso = 26, fb2.hipX = 3, fb2.hipY = -24, fb2.legF = At(12, 0), fb2.legB = At(-9, 0), fb2.armF = Ang(100, 120);
-  fb2.armB = Ang(95, 115), fb2.hit = Part::HandF, fb2.hitReach = 4, fb2.face = 1, fb2.extras = kFireFront, fb2.hairSwing = 30;
+  fb2.armB = Ang(95, 115), fb2.hit = Part::HandF, fb2.hitReach = 8, fb2.face = 1, fb2.extras = kFireFront | kBlast, fb2.hairSwing = 30;
   int fwB2 = f.Cell("hammer of night", fb2);
   Pose fb3 = fb2;
   fb3.armF = Ang(50, 60), fb3.armB = Ang(45, 55), fb3.hit = Part::None, fb3.extras = 0, fb3.face = 0, fb3.torso = 22;
