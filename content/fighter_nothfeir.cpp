@@ -529,37 +529,30 @@ FighterSpec MakeNothfeir() {
   // ---- effect sheet ------------------------------------------------------------------------------
   AddPlatesAndCutIns(f);
   EffectAsset& e = f.effect;
-  auto effectCell = [&](int cell, const Img& img, int ax, int ay, PlayBox attack, PlayBox body, bool keyed = true) {
-    EffectPicture(f, cell, img, ax, ay, attack, body, keyed);
-  };
   // Cell 10: the pillar, standing on the floor (its actor stands at Y 20). The code reads its
   // size for the pillar's growth and for keeping it inside the stage.
   {
     Img pil = Pillar(28, 104);
     PlayBox box = PlayBox::Of(-11, -96, 11, 0);
-    effectCell(10, pil, 0, -50, box, box, false);
+    EffectPicture(f, 10, pil, 0, -50, box, box, false);
   }
   // Cells 11..13: shards thrown up by the pillar (no harm in them; they can be struck away).
   for (int i = 0; i < 3; ++i) {
     Img s = HellTongue(7, 12 - i * 2, kFireCore, kFireEdge, i * 0.3f, 1.0f - i * 0.25f, 20 + i);
-    effectCell(11 + i, s, 0, -4, PlayBox{}, PlayBox::Of(-3, -8, 3, 0));
+    EffectPicture(f, 11 + i, s, 0, -4, PlayBox{}, PlayBox::Of(-3, -8, 3, 0));
   }
   // Cells 14..17: hellfire of the first burst; only the first, fresh picture burns.
   for (int i = 0; i < 4; ++i) {
     Img t = HellTongue(15, 22, kFireCore, kFireEdge, i * 0.25f, 1.0f - i * 0.2f, 30 + i);
-    effectCell(14 + i, t, 0, -4, i == 0 ? PlayBox::Of(-5, -11, 5, 3) : PlayBox{}, PlayBox::Of(-5, -11, 5, 3));
+    EffectPicture(f, 14 + i, t, 0, -4, i == 0 ? PlayBox::Of(-5, -11, 5, 3) : PlayBox{}, PlayBox::Of(-5, -11, 5, 3));
   }
   // Cells 18..21: the second burst, crimson.
   for (int i = 0; i < 4; ++i) {
     Img t = HellTongue(15, 22, kEmberCore, kEmberEdge, i * 0.25f + 0.1f, 1.0f - i * 0.2f, 40 + i);
-    effectCell(18 + i, t, 0, -4, i == 0 ? PlayBox::Of(-5, -11, 5, 3) : PlayBox{}, PlayBox::Of(-5, -11, 5, 3));
+    EffectPicture(f, 18 + i, t, 0, -4, i == 0 ? PlayBox::Of(-5, -11, 5, 3) : PlayBox{}, PlayBox::Of(-5, -11, 5, 3));
   }
-  // Cells 22, 23: a falling stone in violet fire (drawn translucent, so not keyed by brightness).
-  for (int i = 0; i < 2; ++i) {
-    Img m = Meteor(16, i * 0.5f);
-    HardenAlpha(m, 0.5f);
-    effectCell(22 + i, Keyed(m, 0.02f), 0, -6, PlayBox::Of(-6, -4, 6, 6), PlayBox::Of(-6, -4, 6, 6));
-  }
+  // Cells 22, 23: a falling stone wrapped in violet fire.
+  for (int i = 0; i < 2; ++i) EffectPicture(f, 22 + i, Meteor(16, i * 0.5f), 0, -6, PlayBox::Of(-6, -4, 6, 6), PlayBox::Of(-6, -4, 6, 6));
   {
     std::vector<Key> k6{K(14, 1), K(14, 4).Hit(1, 1, 3, 1), K(15, 4), K(16, 4), K(17, 4)};
     e.data.anims[6] = AnimRec{"hellfire", BuildFrames(k6, false)};

@@ -1,4 +1,4 @@
-// The other ten fighters, made from the common kit until their own art is drawn: each has its
+// The fighters still made from the common kit until their own art is drawn: each has its
 // own look (build, colours, hair, weapon), its voices, and every cell, animation and effect the
 // game's code looks for, so that all their moves work.
 #include "content/kit.h"
