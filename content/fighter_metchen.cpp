@@ -1,5 +1,5 @@
 // METCHEN, the little witch: a small girl with a pink bob under a huge crooked witch's hat, a
-// violet dress with a white hem, a short cape, white stockings and a spell book that she swings
+// violet dress with a white hem, a short cape, white stockings and a red spell book that she swings
 // like a club. She floats rather than jumps, vanishes and drops onto her foe, dashes through the
 // air and hops about with her book; her normal attacks chain into each other. She says little
 // (her spells make no sound of her own).
@@ -25,10 +25,10 @@ FigureModel MetchenModel() {
   b.hair = HairStyle::Bob;
   b.skirt = true, b.skirtLen = 9, b.hemMat = kTrim, b.beltMat = kAccent;
   b.sleeve = 1, b.gloveTop = 0.3f, b.bootTop = 0.35f;
-  b.weapon = WeaponKind::Book, b.weaponLen = 6;
+  b.weapon = WeaponKind::Book, b.weaponLen = 8, b.weaponW = 3.0f;
   // The hat: a wide brim and a tall cone that leans back and bends at its tip.
   Attachment cone;
-  cone.joint = Joint::Head, cone.depth = Depth::Head, cone.mat = kCloth3;
+  cone.joint = Joint::Head, cone.depth = Depth::Head, cone.mat = kCloth2;
   cone.outline = {{0.85f, -0.85f}, {0.5f, -1.7f}, {-0.2f, -2.5f}, {-1.2f, -3.05f}, {-2.3f, -2.85f}, {-1.5f, -2.6f}, {-0.95f, -1.9f},
                   {-0.95f, -0.9f}};
   Attachment band = cone;
@@ -42,7 +42,7 @@ FigureModel MetchenModel() {
   b.extras.push_back(brim);
   // A short cape.
   Attachment cape;
-  cape.joint = Joint::Neck, cape.depth = Depth::Back, cape.mat = kCloth3, cape.swing = 0.5f;
+  cape.joint = Joint::Neck, cape.depth = Depth::Back, cape.mat = kCloth2, cape.swing = 0.5f;
   cape.outline = {{2.5f, 0.5f}, {-4, -0.5f}, {-7, 8}, {-9, 15}, {-4, 14}, {0, 15}, {3, 10}};
   b.extras.push_back(cape);
   // A spell: a star of light over the book.
@@ -54,25 +54,24 @@ FigureModel MetchenModel() {
   }
   b.extras.push_back(spell);
 
-  m.palette = Recoloured(Palette(), {{kSkin, 0xFCDCC8}, {kHair, 0xF48CC0}, {kCloth1, 0x7444C8}, {kCloth2, 0x5A34A8},
+  m.palette = Recoloured(Palette(), {{kSkin, 0xFCDCC8}, {kHair, 0xF48CC0}, {kCloth1, 0x7444C8}, {kCloth2, 0x40287A},
                                      {kTrim, 0xF8F0FF}, {kBoots, 0x6A2C5C}, {kGloves, 0xF8F0FF}, {kMetal, 0xE0E0F0},
                                      {kGold, 0xF0C840}, {kAccent, 0xF4C838}, {kLegs, 0xF4ECF8}, {kEye, 0x3090E0},
-                                     {kCloth3, 0x3C2670}, {kGlow, 0xFFA8F0}});
+                                     {kCloth3, 0xB83060}, {kGlow, 0xFFA8F0}});
   // Alternate colours: a mint-haired witch in green with an orange band.
-  m.palette2 = Recoloured(m.palette, {{kHair, 0x84DCC4}, {kCloth1, 0x34A868}, {kCloth2, 0x23804E},
-                                         {kCloth3, 0x1C4A36}, {kAccent, 0xF08830}, {kBoots, 0x5A3A24},
+  m.palette2 = Recoloured(m.palette, {{kHair, 0x84DCC4}, {kCloth1, 0x34A868}, {kCloth2, 0x1E5A40},
+                                         {kCloth3, 0x8A4A22}, {kAccent, 0xF08830}, {kBoots, 0x5A3A24},
                                          {kEye, 0xD85838}, {kGlow, 0x9CFFB8}});
   return m;
 }
 
 BustDesc MetchenBust(const Palette& p) {
   BustDesc d = BustInColours(p);
-  d.cloth2 = p.base[kCloth2];
   d.hairStyle = HairStyle::Bob;
   d.outfit = Outfit::Dress;
   d.age = 0.02f, d.mouth = 1;
   d.headgear = Headgear::WitchHat;
-  d.gear = p.base[kCloth3], d.gear2 = p.base[kAccent];
+  d.gear = p.base[kCloth2], d.gear2 = p.base[kAccent];
   d.weapon = WeaponKind::Book;
   d.weaponColour = p.base[kCloth3];
   return d;

@@ -400,9 +400,11 @@ void AddWeapon(std::vector<ShapeItem>& out, const BodyDesc& b, const Skeleton& s
       break;
     }
     case WeaponKind::Book: {
-      Contour book = RectC(-3, -2.2f, 6, 4.4f);
-      book = Transformed(book, [&](Pt p) { return s.wHand + d * 2.0f + d * p.x + n * p.y; });
-      out.push_back(Volume(book, s.wHand + d * 2.0f, d, n, 3, 2.2f, kCloth3, kGWeapon));
+      // Its size follows the weapon width (2.2: a book of 6 × 4.4 pixels).
+      float k = w / 2.2f;
+      Contour book = RectC(-3 * k, -2.2f * k, 6 * k, 4.4f * k);
+      book = Transformed(book, [&](Pt p) { return s.wHand + d * (2.0f * k) + d * p.x + n * p.y; });
+      out.push_back(Volume(book, s.wHand + d * (2.0f * k), d, n, 3 * k, 2.2f * k, kCloth3, kGWeapon));
       break;
     }
     case WeaponKind::Fan: {
