@@ -54,6 +54,9 @@ class BustPainter {
   void Eyes();
   void FrontHair();
   void Weapon(bool front);
+  void HeldWeapon();
+  void HeadgearBack();
+  void HeadgearFront();
 
   const BustDesc& d_;
   Img img_;
@@ -182,7 +185,14 @@ void BustPainter::Head() {
   }
   Line({{113, 88}, {115, 92}, {112, 93}}, 1.0f, skin.shadow);
   Col lip = ShadeTone(Mix(d_.skin, Hex(0xC04050), 0.5f), -0.3f);
-  if (d_.mouth > 0.5f) {
+  if (d_.mouth > 1.5f) {
+    // A wide, wild grin showing the teeth and two fangs.
+    Flat(TC({{90, 98}, {112, 97}, {110, 105}, {100, 108}, {92, 104}}), Hex(0x601828));
+    Flat(TC({{91, 98.5f}, {111, 97.5f}, {110, 100.5f}, {92, 101}}, false), Hex(0xF4F0E8));
+    Flat(TC({{95, 100}, {98, 100}, {96.5f, 104}}, false), Hex(0xF4F0E8));
+    Flat(TC({{105, 99.5f}, {108, 99.5f}, {106.5f, 103.5f}}, false), Hex(0xF4F0E8));
+    Line({{88, 96}, {91, 98.5f}}, 1.0f, lip);
+  } else if (d_.mouth > 0.5f) {
     Flat(TC({{98, 100}, {108, 99}, {107, 106}, {100, 107}}), Hex(0x702030));
     Flat(TC({{100, 104}, {106, 104}, {105, 106.5f}, {101, 106.8f}}), Hex(0xE07080));
   } else if (d_.mouth < -0.5f) {
@@ -246,6 +256,7 @@ void BustPainter::Eyes() {
     Glow(img_, T(ix + iw * 0.35f, c.y - h * 0.12f), std::max(1.0f, 2.2f * s_), Hex(0xFFFFFF), 1.0f, BlendMode::Normal);
     Fill(img_, One(CircleC(T(ix + iw * 0.3f, c.y - h * 0.1f), std::max(0.6f, 1.4f * s_))), Hex(0xFFFFFF));
     Fill(img_, One(CircleC(T(ix - iw * 0.35f, c.y + h * 0.25f), std::max(0.4f, 0.8f * s_))), Hex(0xFFFFFF), 0.8f);
+    if (d_.glowEyes) Glow(img_, T(ix, c.y), iw * 1.6f * s_, Mix(d_.eye, Hex(0xFFFFFF), 0.2f), 0.55f, BlendMode::Add);
     // Upper lash line, thick, with a flick at the outer corner; a thin lower line.
     Line({{c.x - w * 0.58f, c.y + 2}, {c.x - w * 0.2f, top - 0.5f}, {c.x + w * 0.35f, top + 0.5f}, {c.x + w * 0.62f, c.y - 1.5f}}, near ? 2.6f : 2.2f, lash);
     Line({{c.x + w * 0.45f, c.y - 1}, {c.x + w * 0.7f, c.y - 3.5f}}, 1.4f, lash);
@@ -310,8 +321,9 @@ void BustPainter::FrontHair() {
   }
   if (d_.horns) {
     Ramp m(d_.metal);
-    Shaded(TC({{58, 22}, {44, -4}, {40, 20}, {50, 34}}), {48, 16}, 10, 18, m, -0.2f);
-    Shaded(TC({{104, 18}, {126, -6}, {124, 20}, {112, 30}}), {118, 12}, 10, 18, m, -0.2f);
+    // Swept back from the temples, the far one curling behind the head.
+    Shaded(TC({{58, 34}, {48, 16}, {34, 6}, {16, 4}, {2, 12}, {18, 12}, {32, 16}, {44, 28}, {50, 40}}), {30, 16}, 28, 16, m, -0.2f);
+    Shaded(TC({{104, 26}, {112, 10}, {124, 0}, {138, -4}, {128, 6}, {120, 20}, {116, 34}}), {120, 14}, 12, 20, m, -0.2f);
     Shaded(TC({{50, 30}, {110, 22}, {114, 32}, {52, 40}}), {80, 30}, 34, 6, m, -0.2f);
   }
   if (d_.earrings) Glow(img_, T(58, 100), 3 * s_, d_.accent, 1.0f, BlendMode::Normal);
@@ -320,7 +332,10 @@ void BustPainter::FrontHair() {
 void BustPainter::Weapon(bool front) {
   if (d_.weapon == WeaponKind::None) return;
   Ramp m(d_.weaponColour), gold(Hex(0xE0B040)), grip(Hex(0x6A3A22));
-  if (front) return;
+  if (front) {
+    HeldWeapon();
+    return;
+  }
   // Over the shoulder, behind the body.
   switch (d_.weapon) {
     case WeaponKind::Sword: {
@@ -342,13 +357,93 @@ void BustPainter::Weapon(bool front) {
   }
 }
 
+// Weapons held up in front of the body: a clawed gauntlet, a spell book.
+void BustPainter::HeldWeapon() {
+  Ramp m(d_.weaponColour), gold(Hex(0xE0B040));
+  switch (d_.weapon) {
+    case WeaponKind::Claw: {
+      Ramp glove(d_.cloth2);
+      for (int i = 0; i < 3; ++i) {
+        float bx = 118 + i * 9.0f, tx = 128 + i * 13.0f, ty = 118 + i * 9.0f;
+        Shaded(TC({{bx, 192}, {tx - 3, ty + 6}, {tx, ty}, {bx + 7, 190}}, false), {(bx + tx) * 0.5f, 155}, 6, 36, m, -0.3f, 0.5f);
+        Line({{bx + 4, 186}, {tx - 0.5f, ty + 3}}, 0.9f, Hex(0xFFFFFF), 0.7f);
+      }
+      Shaded(TC({{108, 232}, {112, 196}, {126, 184}, {150, 188}, {160, 204}, {158, 232}}), {134, 206}, 26, 24, glove, -0.3f);
+      Line({{114, 198}, {154, 194}}, 3.0f, gold.base);
+      break;
+    }
+    case WeaponKind::Book: {
+      Ramp cover(d_.weaponColour);
+      Shaded(TC({{18, 196}, {70, 176}, {84, 222}, {30, 240}}, false), {50, 208}, 34, 30, cover, -0.4f);
+      Flat(TC({{24, 200}, {68, 183}, {70, 190}, {27, 206}}, false), Hex(0xF4EEDC));
+      Line({{20, 198}, {72, 178}}, 2.0f, gold.base);
+      Fill(img_, One(CircleC(T(50, 210), 7 * s_)), gold.base);
+      Fill(img_, One(CircleC(T(50, 210), 4 * s_)), d_.accent);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// Headgear parts behind the head (a headband's tails, a helmet's plume).
+void BustPainter::HeadgearBack() {
+  switch (d_.headgear) {
+    case Headgear::Headband: {
+      Ramp band(d_.gear);
+      Shaded(TC({{52, 50}, {30, 62}, {8, 92}, {2, 118}, {18, 96}, {40, 70}, {56, 58}}), {30, 80}, 26, 34, band, -0.3f);
+      Shaded(TC({{54, 54}, {40, 80}, {34, 112}, {40, 140}, {48, 110}, {54, 80}, {60, 60}}), {46, 96}, 12, 40, band, -0.3f);
+      break;
+    }
+    case Headgear::Helmet: {
+      Ramp plume(d_.gear2);
+      Shaded(TC({{86, 4}, {60, -6}, {30, 4}, {8, 30}, {0, 62}, {20, 40}, {44, 22}, {70, 16}, {92, 14}}), {46, 20}, 46, 30, plume, -0.3f);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// Headgear over the hair: a headband, a witch's hat, a knight's helm.
+void BustPainter::HeadgearFront() {
+  Ramp gear(d_.gear), gear2(d_.gear2);
+  switch (d_.headgear) {
+    case Headgear::Headband:
+      Shaded(TC({{52, 46}, {86, 36}, {124, 34}, {126, 46}, {88, 48}, {54, 58}}), {88, 44}, 40, 10, gear, -0.2f);
+      Shaded(TC({{44, 46}, {56, 42}, {60, 56}, {48, 60}}), {52, 50}, 8, 8, gear, -0.2f);
+      Line({{60, 49}, {90, 41}, {122, 39}}, 1.2f, gear.light, 0.8f);
+      break;
+    case Headgear::WitchHat: {
+      // The crown rises from the wide brim and flops over toward the back, its tip hanging down.
+      Shaded(TC({{110, 36}, {106, 14}, {92, 2}, {70, 0}, {48, 6}, {30, 16}, {14, 30}, {4, 46}, {22, 34}, {40, 26}, {52, 38}}), {60, 20}, 50, 24, gear, -0.35f);
+      Flat(TC({{52, 38}, {48, 26}, {108, 22}, {110, 36}}), gear2.base);
+      Shaded(TC({{6, 54}, {50, 36}, {110, 24}, {156, 30}, {150, 40}, {110, 40}, {54, 56}, {14, 64}}), {80, 42}, 76, 14, gear, -0.4f, 0.6f);
+      Fill(img_, One(CircleC(T(80, 30), 5 * s_)), Hex(0xFFE060));
+      break;
+    }
+    case Headgear::Helmet: {
+      Ramp gold(Hex(0xE0B040));
+      Shaded(TC({{44, 78}, {40, 36}, {56, 10}, {90, 0}, {118, 10}, {130, 32}, {128, 48}, {112, 44}, {80, 46}, {62, 56}, {60, 90}}), {84, 30}, 46, 40, gear, -0.3f, 0.55f);
+      Line({{62, 54}, {80, 47}, {112, 45}, {128, 49}}, 3.0f, gold.base);
+      Line({{60, 30}, {86, 8}}, 2.0f, gear.light, 0.8f);
+      Shaded(TC({{82, 0}, {94, -6}, {98, 8}, {88, 12}}), {90, 4}, 8, 8, gold, -0.2f);
+      break;
+    }
+    case Headgear::None:
+      break;
+  }
+}
+
 Img BustPainter::Run() {
   Weapon(false);
+  HeadgearBack();
   BackHair();
   Body();
   Head();
   Eyes();
   FrontHair();
+  HeadgearFront();
   Weapon(true);
   if (opt_.hardEdge) {
     HardenAlpha(img_, 0.5f);
@@ -358,6 +453,13 @@ Img BustPainter::Run() {
 }
 
 }  // namespace
+
+BustDesc BustInColours(const Palette& p) {
+  BustDesc d;
+  d.skin = p.base[kSkin], d.hair = p.base[kHair], d.eye = p.base[kEye], d.cloth1 = p.base[kCloth1];
+  d.trim = p.base[kTrim], d.accent = p.base[kAccent], d.metal = p.base[kMetal];
+  return d;
+}
 
 Img RenderBust(const BustDesc& d, int w, int h, float ox, float oy, const BustOptions& opt) {
   BustPainter p(d, w, h, ox, oy, opt);

@@ -12,6 +12,7 @@ namespace content {
 
 enum class EyeShape : uint8_t { Round, Sharp, Narrow, Closed };
 enum class Outfit : uint8_t { Jacket, Armor, Robe, Coat, Dress, Cloak };
+enum class Headgear : uint8_t { None, Headband, WitchHat, Helmet };
 
 struct BustDesc {
   Col skin = Hex(0xF6CDB0), hair = Hex(0xF0C040), eye = Hex(0x3060C0);
@@ -30,8 +31,15 @@ struct BustDesc {
   float hairVolume = 1.0f;
   WeaponKind weapon = WeaponKind::None;  // shown over the shoulder
   Col weaponColour = Hex(0xC8D4E0);
-  float mouth = 0;           // 0 closed smile, 1 open (shout), -1 stern
+  float mouth = 0;           // 0 closed smile, 1 open (shout), -1 stern, 2 a wild grin with fangs
+  Headgear headgear = Headgear::None;
+  Col gear = Hex(0xC02030), gear2 = Hex(0xE8C048);  // the headgear's colours (band or hat or helm; tails, plume)
+  bool glowEyes = false;     // eyes that burn with their own light
 };
+
+// A portrait in the colours of a figure's palette: skin, hair, eyes, jacket (cloth 1), trim,
+// accent and metal; the rest as in the default description.
+BustDesc BustInColours(const Palette& p);
 
 // Eye state for blinking pictures: 0 open, 1 half, 2 closed.
 struct BustOptions {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "content/lettering.h"
+#include "content/words.h"
 
 namespace content {
 
@@ -33,6 +34,16 @@ void FighterSpec::Super(int index, const std::string& name, int startCell, const
   std::vector<Key> keys{K(startCell, 1), K(startCell, 1)};
   keys.insert(keys.end(), rest.begin(), rest.end());
   Anim(index, name, keys, false);
+}
+
+FighterSpec RosterFighter(int index, const std::string& base, const std::string& portrait, const std::string& voiceDir) {
+  FighterSpec f;
+  f.base = base, f.portrait = portrait, f.voiceDir = voiceDir;
+  f.nameSjis = words::kNames[index];
+  f.titleSjis = words::kSuperTitles[index];
+  f.quote1 = words::kQuotes[index][0];
+  f.quote2 = words::kQuotes[index][1];
+  return f;
 }
 
 Img QuotePicture(const char* sjis) {
@@ -92,7 +103,10 @@ void AddPlatesAndCutIns(FighterSpec& f) {
     FillShaded(plate, One(Polygon({{8, 4}, {97, 4}, {92, 36}, {2, 36}})), [&](float x, float) {
       return Mix(dark, Mix(glow, dark, 0.35f), Clamp01(x / 100.0f));
     });
-    for (int i = 0; i < 4; ++i) Stroke(plate, Pt(52 + i * 11.0f, 34), Pt(60 + i * 11.0f, 6), 3.0f, Mix(glow, Hex(0xFFFFFF), 0.3f), 0.55f);
+    if (f.plateMotif)
+      f.plateMotif(plate, glow);
+    else
+      for (int i = 0; i < 4; ++i) Stroke(plate, Pt(52 + i * 11.0f, 34), Pt(60 + i * 11.0f, 6), 3.0f, Mix(glow, Hex(0xFFFFFF), 0.3f), 0.55f);
     Img face = BustCrop(f.bust, 0.55f, 86, 80, 44, 34, true);
     Blit(plate, face, 8, 4);
     StrokePoly(plate, {{6, 2}, {99, 2}, {93, 38}, {0, 38}}, 1.2f, Mix(glow, Hex(0xFFFFFF), 0.5f), 1, true);

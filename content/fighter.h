@@ -76,6 +76,9 @@ struct FighterSpec {
   const char* quote1 = "";     // win quote at cell 61 (Shift-JIS, lines split by '\n')
   const char* quote2 = "";     // win quote at cell 62
   Col effectColour = Hex(0x80E0FF);  // the glow colour of plates and cut-ins
+  // The fighter's emblem on its map plate (drawn into the 100 × 40 plate right of the face);
+  // empty: light stripes.
+  std::function<void(Img& plate, Col glow)> plateMotif;
   bool standIn = false;
 
   std::map<int, Pose> poses;
@@ -94,9 +97,18 @@ struct FighterSpec {
   void Super(int index, const std::string& name, int startCell, const std::vector<Key>& rest);
 };
 
+// A fighter of the roster (its index in asset order) with its file names and the words of its
+// plates, cut-in and win quotes.
+FighterSpec RosterFighter(int index, const std::string& base, const std::string& portrait, const std::string& voiceDir);
+
 // Every fighter of the roster, in asset order (COLLET, NOTHFEIR, ..., Oldcollet).
 std::vector<FighterSpec> MakeRoster();
 FighterSpec MakeCollet();
+FighterSpec MakeNothfeir();
+FighterSpec MakeJoe();
+FighterSpec MakeGyril();
+FighterSpec MakeMetchen();
+FighterSpec MakeAldis();
 
 // Effect-sheet helpers shared by every fighter: the plates and cut-ins of anims 0..3 and the win
 // quotes at cells 61 and 62 of both sheets.

@@ -278,7 +278,51 @@ ShapeItem Flat(Contour c, uint8_t mat, uint8_t tone, uint8_t group) {
   return s;
 }
 
-enum Group : uint8_t { kGArmB = 1, kGLegB, kGHairB, kGTorso, kGLegF, kGHead, kGArmF, kGWeapon, kGCoat };
+enum Group : uint8_t { kGArmB = 1, kGLegB, kGHairB, kGTorso, kGLegF, kGHead, kGArmF, kGWeapon, kGCoat, kGExtra };
+
+// The costume pieces of a pose, sorted by depth. Each piece is its own outline group, so that
+// pieces overlapping each other or the body get an inner line.
+void AddAttachments(std::vector<ShapeItem> (&out)[4], const BodyDesc& b, const Pose& p, const Skeleton& s) {
+  for (size_t i = 0; i < b.extras.size(); ++i) {
+    const Attachment& x = b.extras[i];
+    if (x.outline.size() < 3 || (x.toggle && !(p.extras & x.toggle))) continue;
+    Pt origin, u = s.fwd, v = Pt(-s.up.x, -s.up.y), scale(1, 1);
+    switch (x.joint) {
+      case Joint::Head:
+        origin = s.headC, u = s.headFwd, v = Pt(-s.headUp.x, -s.headUp.y), scale = Pt(b.headRx, b.headRy);
+        break;
+      case Joint::Neck: origin = s.neck; break;
+      case Joint::Chest: origin = s.neck - s.up * (b.torsoLen * 0.3f); break;
+      case Joint::Hip: origin = s.hip; break;
+      case Joint::HandF:
+      case Joint::HandB: {
+        bool f = x.joint == Joint::HandF;
+        origin = f ? s.haF : s.haB;
+        u = Norm(origin - (f ? s.elF : s.elB));
+        v = Perp(u);
+        break;
+      }
+    }
+    float turn = Deg(x.swing * p.hairSwing);
+    Contour local;
+    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+    for (Pt q : x.outline) {
+      q = Rotate(Pt(q.x * scale.x, q.y * scale.y), turn);
+      x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+      local.push_back(q);
+    }
+    auto world = [&](Pt q) { return origin + u * q.x + v * q.y; };
+    Contour c = Transformed(x.smooth ? SmoothClosed(local, 3) : local, world);
+    uint8_t group = uint8_t(kGExtra + i % 16);
+    Depth d = x.depth;
+    if (x.tone >= 0) {
+      out[int(d)].push_back(Flat(c, x.mat, uint8_t(x.tone), group));
+    } else {
+      Pt centre = world(Pt((x0 + x1) * 0.5f, (y0 + y1) * 0.5f));
+      out[int(d)].push_back(Volume(c, centre, u, v, std::max(1.0f, (x1 - x0) * 0.5f), std::max(1.0f, (y1 - y0) * 0.5f), x.mat, group));
+    }
+  }
+}
 
 void AddLeg(std::vector<ShapeItem>& out, const BodyDesc& b, Pt hp, Pt kn, Pt an, Pt toe, uint8_t group, float bias) {
   float m = b.muscle;
@@ -356,9 +400,11 @@ void AddWeapon(std::vector<ShapeItem>& out, const BodyDesc& b, const Skeleton& s
       break;
     }
     case WeaponKind::Book: {
-      Contour book = RectC(-3, -2.2f, 6, 4.4f);
-      book = Transformed(book, [&](Pt p) { return s.wHand + d * 2.0f + d * p.x + n * p.y; });
-      out.push_back(Volume(book, s.wHand + d * 2.0f, d, n, 3, 2.2f, kCloth3, kGWeapon));
+      // Its size follows the weapon width (2.2: a book of 6 × 4.4 pixels).
+      float k = w / 2.2f;
+      Contour book = RectC(-3 * k, -2.2f * k, 6 * k, 4.4f * k);
+      book = Transformed(book, [&](Pt p) { return s.wHand + d * (2.0f * k) + d * p.x + n * p.y; });
+      out.push_back(Volume(book, s.wHand + d * (2.0f * k), d, n, 3 * k, 2.2f * k, kCloth3, kGWeapon));
       break;
     }
     case WeaponKind::Fan: {
@@ -466,6 +512,9 @@ FigureRaster RenderFigure(const FigureModel& model, const Pose& p) {
   std::vector<ShapeItem> back, mid;
   // Far limbs are a little darker: they lie in the body's shadow.
   const float farBias = -0.28f;
+  std::vector<ShapeItem> extras[4];
+  AddAttachments(extras, b, p, s);
+  back = extras[int(Depth::Back)];
 
   // Coat tail and scarf behind everything.
   if (b.coat) {
@@ -544,14 +593,17 @@ FigureRaster RenderFigure(const FigureModel& model, const Pose& p) {
     for (auto& it : armB) painter.Draw(it);
   for (auto& it : legB) painter.Draw(it);
   for (auto& it : body) painter.Draw(it);
+  for (auto& it : extras[int(Depth::Body)]) painter.Draw(it);
   for (auto& it : legF) painter.Draw(it);
   for (auto& it : skirt) painter.Draw(it);
   for (auto& it : headItems) painter.Draw(it);
+  for (auto& it : extras[int(Depth::Head)]) painter.Draw(it);
   if (p.armsSwapped)
     for (auto& it : armB) painter.Draw(it);
   for (auto& it : armF) painter.Draw(it);
   if (!p.weaponBack)
     for (auto& it : weapon) painter.Draw(it);
+  for (auto& it : extras[int(Depth::Front)]) painter.Draw(it);
 
   // Face: an eye and, when shouting, a mouth.
   Pt u = s.headFwd, v = Pt(-s.headUp.x, -s.headUp.y);
@@ -569,6 +621,18 @@ FigureRaster RenderFigure(const FigureModel& model, const Pose& p) {
   if (p.weaponGlow) painter.GlowAround(kGWeapon);
   painter.r.look = p.look;
   return painter.r;
+}
+
+void OnBothHands(BodyDesc& b, Attachment piece, uint8_t frontToggle, uint8_t backToggle) {
+  piece.joint = Joint::HandF, piece.depth = Depth::Front, piece.toggle = frontToggle;
+  b.extras.push_back(piece);
+  piece.joint = Joint::HandB, piece.depth = Depth::Back, piece.toggle = backToggle;
+  b.extras.push_back(piece);
+}
+
+Palette Recoloured(Palette base, std::initializer_list<std::pair<Mat, uint32_t>> colours) {
+  for (const auto& [mat, rgb] : colours) base.base[size_t(mat)] = Hex(rgb);
+  return base;
 }
 
 Col ToneColour(const Palette& pal, int mat, int tone, Look look) {

@@ -41,6 +41,8 @@ constexpr int kTones = 5;
 struct Palette {
   std::array<Col, kMatCount> base{};
 };
+// A palette with the given materials recoloured (0xRRGGBB); the others keep the base's colours.
+Palette Recoloured(Palette base, std::initializer_list<std::pair<Mat, uint32_t>> colours);
 
 // How a cell's colours are shown: normally, or in one of the reaction looks.
 enum class Look : uint8_t { Normal, ShockA, ShockB, Burn };
@@ -76,11 +78,31 @@ struct Pose {
   Look look = Look::Normal;
   bool noBody = false;       // no body box (rolls, intangible frames of a special)
   bool weaponGlow = false;   // a bright rim around the weapon (a charged special)
+  uint8_t extras = 0;        // the toggled costume pieces shown in this pose (Attachment::toggle bits)
 };
 
 // Hair styles and costume switches of a body description.
 enum class HairStyle : uint8_t { Ponytail, Long, Short, Spiky, Bob, Bald, Hood };
 enum class WeaponKind : uint8_t { None, Sword, Staff, Claw, Spear, Book, Fan };
+
+// A costume piece fixed to a joint (a hat, horns, a helmet's plume, a cape, a headband's tails, a
+// claw on the other hand, a flame around a fist): a closed outline in the joint's frame, drawn
+// in one of four depths and shaded like the rest of the figure.
+enum class Joint : uint8_t { Head, Neck, Chest, Hip, HandF, HandB };
+enum class Depth : uint8_t { Back, Body, Head, Front };  // behind all, over the torso, over the head, over the front arm
+struct Attachment {
+  Joint joint = Joint::Head;
+  Depth depth = Depth::Head;
+  // The outline: x forward, y down. On the head in head radii (as the hair is drawn); on the
+  // neck, chest and hip in pixels along the torso; on a hand in pixels along the forearm (x)
+  // and across it (y).
+  std::vector<Pt> outline;
+  uint8_t mat = kAccent;
+  int tone = -1;         // -1 shaded; 0..4 one flat tone
+  float swing = 0;       // turned back by this many degrees per degree of the pose's hair swing
+  uint8_t toggle = 0;    // 0: always worn; otherwise shown only in poses whose `extras` has this bit
+  bool smooth = true;    // a smooth curve through the points, or straight edges
+};
 
 struct BodyDesc {
   float torsoLen = 16, neckLen = 2, headRx = 5.0f, headRy = 5.4f;
@@ -106,7 +128,11 @@ struct BodyDesc {
   float weaponLen = 18, weaponW = 2.2f;
   bool shoulderPads = false;
   float muscle = 1.0f;      // limb thickness scale
+  std::vector<Attachment> extras;  // costume pieces on the joints
 };
+// A costume piece worn on both hands (claws, fire): the front hand's drawn over the arm, the back
+// hand's behind the body, each shown with its own toggle bit (0: always worn).
+void OnBothHands(BodyDesc& b, Attachment piece, uint8_t frontToggle, uint8_t backToggle);
 
 // The pixels of one rendered pose, before colours: material and tone per pixel.
 struct FigureRaster {

@@ -237,6 +237,19 @@ Kit MakeKit(FighterSpec& f, const KitStyle& s, const std::map<std::string, int>&
   return k;
 }
 
+void ReactionLooks(FighterSpec& f, Kit& k, const Pose& air, const Pose& lying, const Pose& shocked) {
+  auto look = [&](const std::string& name, Pose p, Look l) {
+    p.look = l;
+    return f.Cell(name, p);
+  };
+  k.burnAir = look("burning in the air", air, Look::Burn);
+  k.burnLie = look("burnt", lying, Look::Burn);
+  k.shockA = look("shocked A", shocked, Look::ShockA);
+  k.shockB = look("shocked B", shocked, Look::ShockB);
+  k.shockLieA = look("shocked down A", lying, Look::ShockA);
+  k.shockLieB = look("shocked down B", lying, Look::ShockB);
+}
+
 void KitAnims(FighterSpec& f, const Kit& k, const KitAnimOptions& opt) {
   f.Anim(0, "stand", {K(k.stand, 14).Cmd(), K(k.stand2, 14).Cmd()}, false);
   f.Anim(1, "crouch", {K(k.crouch, 1).Cmd(), K(k.crouch, 1).Cmd()}, false);
@@ -328,6 +341,32 @@ std::vector<Key> RushKeys(int wind, const std::vector<int>& strike, int recover,
 
 std::vector<Key> DiveKeys(int wind, int dive, int damage, int forward) {
   return {K(wind, 4).Move(0, -3).Exp(), K(dive, 34).Move(forward, 136).Exp().Hit(damage, 2, 2).Snd(10)};
+}
+
+void WalkAnims(FighterSpec& f, const std::vector<int>& cells, int ticksForward, int forward, int ticksBack, int backward) {
+  f.Anim(2, "walk forward", Cycle(cells, ticksForward, 1, forward, true, true), false);
+  f.Anim(3, "walk backward", Cycle(std::vector<int>(cells.rbegin(), cells.rend()), ticksBack, 1, backward, true, true), false);
+}
+
+void JumpArcs(FighterSpec& f, const std::vector<Phase>& phases, ArcSpec arc, float forward, float backward) {
+  arc.command = true;
+  f.Anim(4, "straight jump", Ballistic(phases, arc));
+  arc.dxPerTick = forward;
+  f.Anim(5, "forward jump", Ballistic(phases, arc));
+  arc.dxPerTick = backward;
+  f.Anim(6, "backward jump", Ballistic(phases, arc));
+}
+
+void EffectPicture(FighterSpec& f, int cell, const Img& img, int ax, int ay, const PlayBox& attack, const PlayBox& body, bool keyed) {
+  CellPicture pic;
+  pic.variants = {keyed ? Keyed(img) : img};
+  pic.originX = float(img.w >> 1) - float(ax);
+  pic.originY = float(img.h >> 1) - float(ay);
+  f.effect.packer.Add(cell, pic, true);
+  CellRec& c = f.effect.data.cells[size_t(cell)];
+  c.attack = BoxFromPlay(attack);
+  c.body = BoxFromPlay(body);
+  c.name = "effect";
 }
 
 void EffectCells(FighterSpec& f, int first, int frames, const EffectLook& look, int size, int ax, int ay, bool attack) {

@@ -32,6 +32,10 @@ struct Kit {
 };
 
 Kit MakeKit(FighterSpec& f, const KitStyle& style, const std::map<std::string, int>& pins = {});
+// The burning and electrified pictures of a fighter drawn in full: its own airborne, lying and
+// shocked poses in the reaction looks. Fills burnAir, burnLie, shockA, shockB, shockLieA and
+// shockLieB of the kit.
+void ReactionLooks(FighterSpec& f, Kit& k, const Pose& air, const Pose& lying, const Pose& shocked);
 // A tucked body turned by `torso` degrees (somersaults and rolls): limbs folded to the torso.
 Pose Tuck(const Pose& base, float torso, float hipY);
 // Animations 0..26 and 37..54 from the kit. Options lengthen standing A (frames) where a voice
@@ -48,6 +52,16 @@ std::vector<Key> ThrowKeys(int wind, int release, int recover, int releaseTicks 
 std::vector<Key> RisingKeys(int low, int up, int fall, int damage, int height);
 std::vector<Key> RushKeys(int wind, const std::vector<int>& strike, int recover, int distance, int damage);
 std::vector<Key> DiveKeys(int wind, int dive, int damage, int forward);
+
+// Walking (anims 2 and 3): the cycle of cells forward, and in reverse order backward, each cell
+// held the given ticks, moving the given pixels in all.
+void WalkAnims(FighterSpec& f, const std::vector<int>& cells, int ticksForward, int forward, int ticksBack, int backward);
+// A fighter's own jumps (anims 4, 5 and 6): one arc over the phases, drifting forward and back
+// by the given pixels per tick; the command window stays open.
+void JumpArcs(FighterSpec& f, const std::vector<Phase>& phases, ArcSpec arc, float forward, float backward);
+// A picture of the effect sheet drawn centred (ax, ay) from its actor, with its attack and body
+// boxes (absent when not valid); keyed turns near-black into the transparent colour.
+void EffectPicture(FighterSpec& f, int cell, const Img& img, int ax, int ay, const PlayBox& attack, const PlayBox& body, bool keyed = true);
 
 // Effects of stand-in sheets.
 struct EffectLook {

@@ -91,7 +91,7 @@ const std::vector<Fighter>& Roster() {
       {"NOTHFEIR", "CHNOTHFEIR", {27, 28, 29, 30, 31, 34, 35}, {6, 7, 8, 9, 10}, false, {25, 35, 37, 38, 39, 43}, {}},
       {"JOE", "CHJOE", {27, 28, 31, 33, 34, 35}, {}, true, {11, 12}, {34}},
       {"GYRIL", "CHGYRIL", {27, 28, 29, 30, 31, 32, 33, 34, 35, 36}, {6, 7}, true, {6, 35, 38, 46, 47}, {33, 34}},
-      {"METCHEN", "CHMETCHEN", {27, 28, 29, 30, 31, 35}, {}, true, {7, 12, 15, 34}, {27, 28, 29}},
+      {"METCHEN", "CHMETCHEN", {27, 28, 29, 30, 31, 35}, {}, true, {7, 12, 15, 34}, {27, 28, 29, 30, 31}},
       {"ALDIS", "CHALDIS", {27, 28, 29, 30, 31, 32, 33, 34, 35, 36}, {}, true, {12}, {28, 30}},
       {"REIA", "CHREIA", {27, 28, 29, 35}, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, true, {6, 9, 11, 12, 16, 23}, {}},
       {"FAULONA", "CHFAULONA", {27, 28, 29, 30, 31, 32, 33, 35}, {}, true, {17, 23, 24, 43, 44}, {27, 29}},
@@ -385,6 +385,7 @@ TEST(FighterTriggers, StandWhereTheirMovesNeedThem) {
   }
   EXPECT_TRUE(noth.Shows(35, 43) && noth.Has(BoxAttack, 43));
   EXPECT_GE(noth.Frames(28), 7) << "voice cue at frame 6 of special 2";
+  EXPECT_TRUE(noth.Shows(34, noth.Anim(34).Cell[1]) && noth.Frames(34) > 1) << "the super's follow-up";
 
   const Asset& joe = *b["JOE"];
   EXPECT_TRUE(joe.Shows(35, 12) && joe.Has(BoxAttack, 12));
@@ -394,10 +395,20 @@ TEST(FighterTriggers, StandWhereTheirMovesNeedThem) {
   const Asset& gyril = *b["GYRIL"];
   for (int c : {6, 35, 38}) EXPECT_TRUE(InAny(gyril, Roster()[3].specials, c)) << "GYRIL cell " << c;
   EXPECT_TRUE(gyril.Shows(35, 46) && gyril.Shows(35, 47) && gyril.Has(BoxAttack, 46) && gyril.Has(BoxAttack, 47));
+  // A hit at cell 46 puts the foe 15 pixels behind him, one at cell 47 15 pixels in front: 47 must
+  // reach behind him and 46 ahead, or the super stops after its first hit.
+  EXPECT_LE(gyril.Box(BoxAttack, 47).left, -10) << "GYRIL cell 47 reaches the foe behind him";
+  EXPECT_GE(gyril.Box(BoxAttack, 46).right, 10) << "GYRIL cell 46 reaches the foe in front";
+  for (int a : Roster()[3].specials)
+    for (int c : {35, 38})
+      if (gyril.Shows(a, c)) {
+        EXPECT_EQ(TicksShown(gyril, a, c), 1) << "one claw wave per throw";
+      }
 
   const Asset& metchen = *b["METCHEN"];
   EXPECT_TRUE(InAny(metchen, Roster()[4].specials, 34));
   EXPECT_TRUE(metchen.Shows(18, 12) && metchen.Shows(20, 15) && metchen.Shows(19, 7));
+  for (int c : {7, 12, 15}) EXPECT_TRUE(metchen.Has(BoxAttack, c)) << "METCHEN chain cell " << c << " must strike";
 
   const Asset& aldis = *b["ALDIS"];
   EXPECT_TRUE(InAny(aldis, Roster()[5].specials, 12));
@@ -410,6 +421,17 @@ TEST(FighterTriggers, StandWhereTheirMovesNeedThem) {
   }
   const std::pair<int, int> minimum[] = {{29, 41}, {31, 9}, {32, 19}, {33, 16}, {34, 14}};
   for (auto [a, n] : minimum) EXPECT_GE(aldis.Frames(a), n) << "ALDIS anim " << a;
+  // Special 6 is guarded crouching by the computer: it passes under every standing guard.
+  int guardBottom = -1000;
+  for (const Fighter& f : Roster()) guardBottom = std::max(guardBottom, b[f.base]->Box(BoxGuard, b[f.base]->Anim(7).Cell[0]).bottom);
+  bool low = false;
+  for (int fr = 0; fr < aldis.Frames(32); ++fr) {
+    int c = aldis.Anim(32).Cell[fr];
+    if (!aldis.Has(BoxAttack, c)) continue;
+    low = true;
+    EXPECT_GT(aldis.Box(BoxAttack, c).top, guardBottom) << "ALDIS's low sweep meets a standing guard at cell " << c;
+  }
+  EXPECT_TRUE(low);
 
   const Asset& reia = *b["REIA"];
   EXPECT_TRUE(reia.Shows(27, 12) && reia.Shows(28, 12) && reia.Shows(29, 9) && reia.Shows(35, 16));
@@ -447,6 +469,76 @@ TEST(FighterTriggers, StandWhereTheirMovesNeedThem) {
   const Asset& old = *b["Oldcollet"];
   for (int c : {64, 65}) EXPECT_TRUE(InAny(old, Roster()[10].specials, c)) << "Oldcollet cell " << c;
   EXPECT_TRUE(old.Shows(20, 34));
+}
+
+// The voice cues keyed by state and frame: the frame exists, a new picture comes between two cues
+// of one move (a cue plays only while the cell's voice is unused), and a super's cue comes on a
+// picture other than the one held through the cut-in (whose start played the move's own voice).
+TEST(FighterTriggers, VoiceCueFramesCanSpeak) {
+  struct Cue {
+    const char* base;
+    int anim;
+    std::vector<int> frames;
+  };
+  const Cue cues[] = {
+      {"NOTHFEIR", 27, {1}},      {"NOTHFEIR", 28, {1, 6}}, {"JOE", 21, {2}},   {"JOE", 33, {2, 6, 10, 14, 18, 22, 27}},
+      {"GYRIL", 35, {4}},         {"ALDIS", 35, {2}},       {"ALDIS", 36, {2}}, {"ALDIS", 31, {8}},
+      {"ALDIS", 32, {18}},        {"ALDIS", 29, {40}},      {"ALDIS", 34, {13}}, {"ALDIS", 33, {15}},
+  };
+  std::map<std::string, std::unique_ptr<Asset>> b;
+  for (const Cue& c : cues) {
+    if (!b.count(c.base)) b[c.base] = Load(c.base);
+    const Asset& a = *b[c.base];
+    const Animation& an = a.Anim(c.anim);
+    for (size_t i = 0; i < c.frames.size(); ++i) {
+      int f = c.frames[i];
+      ASSERT_LT(f, a.Frames(c.anim)) << c.base << " anim " << c.anim << " ends before its cue at frame " << f;
+      if (i > 0) {
+        bool change = false;
+        for (int k = c.frames[i - 1] + 1; k <= f; ++k) change |= an.Cell[k] != an.Cell[k - 1];
+        EXPECT_TRUE(change) << c.base << " anim " << c.anim << ": no new picture between the cues at frames " << c.frames[i - 1] << " and " << f;
+      }
+      if (c.anim == 35 || c.anim == 36) {
+        EXPECT_NE(an.Cell[f], an.Cell[0]) << c.base << " super " << c.anim << " cue at frame " << f;
+      }
+    }
+  }
+}
+
+// NOTHFEIR's and GYRIL's effects: the pillar grows on one long frame of cell 10 (its size is
+// read by the code) and strikes; each burst piece strikes at most once; the falling stone fades
+// in tick by tick and falls past the floor; the shards are harmless; the claw waves travel.
+TEST(FighterEffects, PiecesPillarsStonesAndWaves) {
+  std::unique_ptr<Asset> n = Load("NOTHFEIREf");
+  const Animation& pillar = n->Anim(8);
+  ASSERT_EQ(n->Frames(8), 2);
+  EXPECT_EQ(pillar.Cell[0], 10);
+  EXPECT_LE(pillar.Duration[0], 0);
+  EXPECT_EQ(pillar.Cell[1], 10);
+  EXPECT_GE(pillar.Duration[1], 25) << "the pillar stands until its timer reaches 25";
+  EXPECT_TRUE(n->Has(BoxAttack, 10) && pillar.Damage[1] > 0);
+  EXPECT_GT(n->Height(10), n->Width(10));
+  for (int a : {6, 7}) {
+    int runs = 0;
+    for (int fr = 0; fr < n->Frames(a); ++fr) {
+      bool strikes = n->Has(BoxAttack, n->Anim(a).Cell[fr]);
+      bool before = fr > 0 && n->Has(BoxAttack, n->Anim(a).Cell[fr - 1]) && n->Anim(a).Cell[fr - 1] == n->Anim(a).Cell[fr];
+      if (strikes && !before) ++runs;
+    }
+    EXPECT_EQ(runs, 1) << "NOTHFEIREf anim " << a << ": 29 pieces, one hit each at most";
+  }
+  for (int fr = 0; fr < n->Frames(9); ++fr) EXPECT_FALSE(n->Has(BoxAttack, n->Anim(9).Cell[fr])) << "shards do not strike";
+  for (int fr = 0; fr <= 10; ++fr) EXPECT_LE(n->Anim(10).Duration[fr], 0) << "the stone fades in over frames 0..10";
+  EXPECT_GT(Heights(*n, 10).back(), 99 + 15) << "a stone from 99 pixels up bursts past the floor";
+
+  std::unique_ptr<Asset> g = Load("GYRILEf");
+  for (int a : {6, 7}) {
+    int dx = 0;
+    bool hits = false;
+    for (int fr = 0; fr < g->Frames(a); ++fr) dx += g->Anim(a).Dx[fr], hits |= g->Has(BoxAttack, g->Anim(a).Cell[fr]) && g->Anim(a).Damage[fr] > 0;
+    EXPECT_GT(dx, 100) << "GYRILEf anim " << a << " travels";
+    EXPECT_TRUE(hits) << "GYRILEf anim " << a;
+  }
 }
 
 // ---- common, menus, stages ----------------------------------------------------------------------
