@@ -28,9 +28,10 @@ struct BustDesc {
   float jaw = 0.0f;          // 0 soft .. 1 square
   float age = 0.2f;          // 0 child .. 1 old (face lines, thinner eyes)
   float hairVolume = 1.0f;
-  WeaponKind weapon = WeaponKind::None;  // shown over the shoulder
+  WeaponKind weapon = WeaponKind::None;  // shown over the shoulder (a fan: held open before the chest)
   Col weaponColour = Hex(0xC8D4E0);
   float mouth = 0;           // 0 closed smile, 1 open (shout), -1 stern
+  HeadGear headgear = HeadGear::None;  // circlet in gold with an accent gem; crown in the metal colour
 };
 
 // Eye state for blinking pictures: 0 open, 1 half, 2 closed.

@@ -97,6 +97,12 @@ struct FighterSpec {
 // Every fighter of the roster, in asset order (COLLET, NOTHFEIR, ..., Oldcollet).
 std::vector<FighterSpec> MakeRoster();
 FighterSpec MakeCollet();
+// The fighters of content/fighter_<name>.cpp.
+FighterSpec MakeReia();
+FighterSpec MakeFaulona();
+FighterSpec MakeIce();
+FighterSpec MakeDhast();
+FighterSpec MakeOldcollet();
 
 // Effect-sheet helpers shared by every fighter: the plates and cut-ins of anims 0..3 and the win
 // quotes at cells 61 and 62 of both sheets.

@@ -79,7 +79,9 @@ struct Pose {
 };
 
 // Hair styles and costume switches of a body description.
-enum class HairStyle : uint8_t { Ponytail, Long, Short, Spiky, Bob, Bald, Hood };
+enum class HairStyle : uint8_t { Ponytail, Long, Short, Spiky, Bob, Bald, Hood, Buns };
+// Something worn on the head: a thin band with a gem, or a crown of crystal spikes.
+enum class HeadGear : uint8_t { None, Circlet, Tiara };
 enum class WeaponKind : uint8_t { None, Sword, Staff, Claw, Spear, Book, Fan };
 
 struct BodyDesc {
@@ -106,6 +108,7 @@ struct BodyDesc {
   float weaponLen = 18, weaponW = 2.2f;
   bool shoulderPads = false;
   float muscle = 1.0f;      // limb thickness scale
+  HeadGear headgear = HeadGear::None;  // band in kGold with a kAccent gem; crown in kMetal
 };
 
 // The pixels of one rendered pose, before colours: material and tone per pixel.

@@ -380,4 +380,72 @@ void EffectAnim(FighterSpec& f, int anim, const std::string& name, int first, in
   f.effect.data.anims[size_t(anim)] = AnimRec{name, BuildFrames(k, false)};
 }
 
+ReactionCells ReactionCellsOf(FighterSpec& f, const ReactionPoses& p) {
+  ReactionCells c;
+  c.hit = f.Cell("hit", p.hit);
+  c.hitHard = f.Cell("hit hard", p.hitHard);
+  c.airBack = f.Cell("knocked back in the air", p.airBack);
+  c.airSpin = f.Cell("spinning in the air", p.airSpin);
+  c.airFall = f.Cell("falling", p.airFall);
+  c.lying = f.Cell("lying", p.lying);
+  c.getUp = f.Cell("getting up", p.getUp);
+  auto looked = [&](const char* name, Pose pose, Look look) {
+    pose.look = look;
+    return f.Cell(name, pose);
+  };
+  c.burnAir = looked("burning in the air", p.airBack, Look::Burn);
+  c.burnLie = looked("burnt", p.lying, Look::Burn);
+  c.shockA = looked("shocked A", p.airBack, Look::ShockA);
+  c.shockB = looked("shocked B", p.airBack, Look::ShockB);
+  c.shockLieA = looked("shocked down A", p.lying, Look::ShockA);
+  c.shockLieB = looked("shocked down B", p.lying, Look::ShockB);
+  return c;
+}
+
+void ReactionAnims(FighterSpec& f, const ReactionCells& c, float weight) {
+  const float lift = 1.0f / std::sqrt(weight), carry = 1.0f / weight;
+  f.Anim(9, "hit", {K(c.hit, 3).Move(int(std::lround(-3 * carry))).Exp(), K(c.hitHard, 9).Move(int(std::lround(-5 * carry))).Exp(),
+                    K(c.hit, 4), K(c.stand, 2)});
+  f.Anim(10, "landing", {K(c.landing, int(std::lround(5 * weight)))});
+  auto arc = [&](float v0, float dx) {
+    ArcSpec a;
+    a.v0 = v0 * lift, a.gravity = 0.32f, a.maxFall = 6, a.dxPerTick = dx * carry;
+    return a;
+  };
+  f.Anim(11, "launched", Ballistic({{c.airBack, 10}, {c.airFall, 40}}, arc(3.2f, -1.2f)));
+  f.Anim(12, "knocked out", Ballistic({{c.airBack, 6}, {c.airSpin, 10}, {c.airFall, 40}}, arc(4.5f, -1.5f)));
+  f.Anim(13, "thrown back", Ballistic({{c.airBack, 8}, {c.airFall, 42}}, arc(3.6f, -1.3f)));
+  f.Anim(15, "knocked down", Ballistic({{c.airBack, 5}, {c.airSpin, 12}, {c.airFall, 40}}, arc(4.2f, -1.8f)));
+  f.Anim(38, "blown away", Ballistic({{c.airSpin, 8}, {c.airBack, 6}, {c.airSpin, 8}, {c.airFall, 40}}, arc(5.2f, -2.2f)));
+  f.Anim(52, "forced down", Ballistic({{c.airBack, 4}, {c.airSpin, 14}, {c.airFall, 40}}, arc(4.8f, -2.0f)));
+  f.Anim(39, "burning", Ballistic({{c.burnAir, 56}}, arc(3.8f, -1.2f)));
+  std::vector<Phase> sh;
+  for (int i = 0; i < 14; ++i) sh.push_back({i % 2 ? c.shockB : c.shockA, 4});
+  f.Anim(42, "electrified", Ballistic(sh, arc(3.8f, -1.2f)));
+  const int rise = int(std::lround(8 * weight));
+  f.Anim(14, "bounce", {K(c.lying, 12).Exp(), K(c.getUp, rise), K(c.crouch, 6)});
+  f.Anim(37, "down", {K(c.lying, 26).Exp(), K(c.getUp, rise), K(c.crouch, 6)});
+  f.Anim(40, "burnt down", {K(c.burnLie, 20).Exp(), K(c.lying, 10), K(c.getUp, rise), K(c.crouch, 6)});
+  std::vector<Key> el;
+  for (int i = 0; i < 6; ++i) el.push_back(K(i % 2 ? c.shockLieB : c.shockLieA, 3).Exp());
+  Append(el, {K(c.lying, 10), K(c.getUp, rise), K(c.crouch, 6)});
+  f.Anim(43, "electrified down", el);
+  f.Anim(45, "knocked out down", {K(c.lying, 8).Exp(), K(c.lying, 2000)});
+  ArcSpec g;
+  g.v0 = 0.5f, g.gravity = 0.3f, g.maxFall = 6, g.dxPerTick = -1.0f * carry;
+  f.Anim(49, "guard in the air, pushed", Ballistic({{c.guardAir, 10}, {c.jumpFall, 36}}, g));
+}
+
+void EffectPicture(FighterSpec& f, int cell, const Img& img, int ax, int ay, const PlayBox& box, bool attack) {
+  CellPicture pic;
+  pic.variants = {img};
+  pic.originX = float(img.w >> 1) - float(ax);
+  pic.originY = float(img.h >> 1) - float(ay);
+  f.effect.packer.Add(cell, pic, true);
+  CellRec& c = f.effect.data.cells[size_t(cell)];
+  c.attack = attack ? BoxFromPlay(box) : StoredBox{};
+  c.body = BoxFromPlay(box);
+  c.name = "effect";
+}
+
 }  // namespace content

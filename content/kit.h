@@ -61,4 +61,25 @@ void EffectCells(FighterSpec& f, int firstCell, int frames, const EffectLook& lo
 void EffectAnim(FighterSpec& f, int anim, const std::string& name, int firstCell, int frames, int ticks, int dx, int dy,
                 int damage, int ground, int air);
 
+// ---- building blocks for fighters drawn with poses of their own ----------------------------------
+
+// The reaction pictures of a fighter; the burnt and electrified looks are made from the airborne
+// and lying poses.
+struct ReactionPoses {
+  Pose hit, hitHard, airBack, airSpin, airFall, lying, getUp;
+};
+struct ReactionCells {
+  int stand = 0, crouch = 0, landing = 0, guardAir = 0, jumpFall = 0;  // cells of the fighter's own moves
+  int hit = 0, hitHard = 0, airBack = 0, airSpin = 0, airFall = 0, lying = 0, getUp = 0;
+  int burnAir = 0, burnLie = 0, shockA = 0, shockB = 0, shockLieA = 0, shockLieB = 0;
+};
+// Registers the reaction cells (the fields of the own moves are left to the caller).
+ReactionCells ReactionCellsOf(FighterSpec& f, const ReactionPoses& p);
+// Hit reactions, knock-downs, burns, shocks, the knocked-out rest and the pushed air guard
+// (anims 9, 11-15, 37-40, 42, 43, 45, 49, 52). weight > 1: thrown lower and less far, up sooner.
+void ReactionAnims(FighterSpec& f, const ReactionCells& c, float weight = 1.0f);
+// An effect picture of the fighter's own art, its centre (ax, ay) from the effect actor; the box
+// (actor coordinates) is where it hits (when attack) and where opposing effects cancel it.
+void EffectPicture(FighterSpec& f, int cell, const Img& img, int ax, int ay, const PlayBox& box, bool attack = true);
+
 }  // namespace content
