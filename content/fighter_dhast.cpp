@@ -81,29 +81,31 @@ BustDesc DhastBust() {
 
 // ---- effect pictures (added to the screen: bright on black) ----------------------------------
 
-const Col kFireCore = Hex(0xFFB0C0), kFireEdge = Hex(0x901040), kFireDeep = Hex(0x401060);
+const Col kFireCore = Hex(0xFF5078), kFireEdge = Hex(0xA01038), kFireDeep = Hex(0x4A1070), kFireHot = Hex(0xFFC8D8);
 
-// A tongue of dark fire: hot pink at the core, crimson, then violet at the rim; `phase` moves
-// the licks.
+// Dark fire: violet at the rim, crimson, then hot red-pink at the heart (never white: it is added
+// to the screen, and white would read as light, not darkness).
 Col DarkFire(float k) {
-  if (k > 0.75f) return Mix(kFireCore, Hex(0xFFFFFF), (k - 0.75f) * 2);
-  if (k > 0.4f) return Mix(kFireEdge, kFireCore, (k - 0.4f) / 0.35f);
-  return Mix(kFireDeep, kFireEdge, k / 0.4f);
+  if (k > 0.8f) return Mix(kFireCore, kFireHot, (k - 0.8f) * 1.5f);
+  if (k > 0.45f) return Mix(kFireEdge, kFireCore, (k - 0.45f) / 0.35f);
+  return Mix(kFireDeep, kFireEdge, k / 0.45f);
 }
 
-// The wave: a crest of dark fire running along the floor, leaning forward.
+// The wave: a crest of dark fire running along the floor, tallest at its front, its tongues
+// licking up; `phase` moves the licks.
 Img DarkWave(int w, int h, float phase) {
   Img img(w, h, Col(0, 0, 0, 1));
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      float u = (x + 0.5f) / w, v = 1 - (y + 0.5f) / h;  // v: 0 floor .. 1 top
-      float crest = 0.25f + 0.75f * std::sin(u * kPi * 0.9f + 0.1f) * (0.55f + 0.45f * u);
-      float n = Fbm(x * 0.22f - phase * 5, y * 0.3f, 11, 3);
-      float k = (crest + (n - 0.5f) * 0.45f - v) / std::max(0.1f, crest);
-      k = Clamp01(k * 1.6f) * SmoothStep(0.0f, 0.15f, u) * (1 - SmoothStep(0.92f, 1.0f, u));
-      if (k <= 0.03f) continue;
-      Col c = DarkFire(k * (0.6f + 0.4f * u));
-      img.at(x, y) = Col(c.r * std::min(1.0f, k * 1.6f), c.g * std::min(1.0f, k * 1.6f), c.b * std::min(1.0f, k * 1.6f), 1);
+      float u = (x + 0.5f) / w, v = 1 - (y + 0.5f) / h;  // u: 0 back .. 1 front; v: 0 floor .. 1 top
+      float crest = (0.3f + 0.7f * std::pow(u, 0.8f)) * (0.72f + 0.28f * std::sin(u * 19 + phase * 6.28f));
+      float n = Fbm(x * 0.25f - phase * 5, y * 0.35f + phase * 3, 11, 3);
+      float k = (crest + (n - 0.5f) * 0.5f - v) / std::max(0.1f, crest);
+      k = Clamp01(k * 1.5f) * SmoothStep(0.0f, 0.2f, u) * (1 - SmoothStep(0.93f, 1.0f, u));
+      if (k <= 0.05f) continue;
+      Col c = DarkFire(k * (0.55f + 0.45f * u));
+      float b = std::min(1.0f, k * 1.8f);
+      img.at(x, y) = Col(c.r * b, c.g * b, c.b * b, 1);
     }
   return Keyed(img);
 }
@@ -117,11 +119,12 @@ Img DarkOrb(int size, float phase) {
       Pt p(x + 0.5f - c, y + 0.5f - c);
       float d = Len(p) / c, a = std::atan2(p.y, p.x);
       float wisp = 0.5f + 0.5f * std::sin(a * 5 + phase * 6.28f + d * 4);
-      float ring = std::exp(-std::pow((d - 0.55f) * 5.0f, 2.0f)) + wisp * 0.35f * SmoothStep(1.0f, 0.5f, d);
-      float k = std::min(1.0f, ring) * (1 - SmoothStep(0.9f, 1.0f, d));
-      if (k <= 0.04f) continue;
-      Col col = DarkFire(k);
-      img.at(x, y) = Col(col.r * k * 1.3f, col.g * k * 1.3f, col.b * k * 1.3f, 1);
+      float ring = std::exp(-std::pow((d - 0.55f) * 5.0f, 2.0f)) * 0.85f + wisp * 0.4f * SmoothStep(1.0f, 0.55f, d);
+      float k = std::min(1.0f, ring) * (1 - SmoothStep(0.88f, 1.0f, d));
+      if (k <= 0.05f) continue;
+      Col col = DarkFire(k * 0.9f);
+      float b = std::min(1.0f, k * 1.4f);
+      img.at(x, y) = Col(col.r * b, col.g * b, col.b * b, 1);
     }
   return Keyed(img);
 }
@@ -214,31 +217,10 @@ FighterSpec MakeDhast() {
   int guardAir = f.Cell("guard in the air", ga);
 
   // Reactions: he gives ground grudgingly and gets up sooner.
-  ReactionPoses rp;
-  rp.hit = st;
-  rp.hit.torso = -8, rp.hit.head = -14, rp.hit.hipX = -1.5f, rp.hit.face = 2, rp.hit.armF = Ang(50, 80), rp.hit.weapon = 60;
-  rp.hit.armB = Ang(-30, -10), rp.hit.hairSwing = 18, rp.hit.legF = At(8, 0), rp.hit.legB = At(-9, 0);
-  rp.hitHard = rp.hit;
-  rp.hitHard.torso = -18, rp.hitHard.head = -18, rp.hitHard.hipX = -2.5f, rp.hitHard.hipY = -24.5f, rp.hitHard.armF = Ang(70, 100);
-  rp.hitHard.weapon = 100, rp.hitHard.armB = Ang(-50, -30), rp.hitHard.hairSwing = 28;
-  rp.airBack = st;
-  rp.airBack.hipY = -28, rp.airBack.torso = -35, rp.airBack.head = -20, rp.airBack.face = 2, rp.airBack.legF = Ang(55, 20);
-  rp.airBack.legB = Ang(25, 5), rp.airBack.armF = Ang(140, 160), rp.airBack.armB = Ang(-150, -170), rp.airBack.weapon = 170;
-  rp.airBack.hairSwing = 35;
-  rp.airSpin = rp.airBack;
-  rp.airSpin.torso = -80, rp.airSpin.hipY = -26, rp.airSpin.legF = Ang(105, 85), rp.airSpin.legB = Ang(75, 65);
-  rp.airSpin.armF = Ang(-160, -140), rp.airSpin.armB = Ang(-130, -120), rp.airSpin.weapon = -110;
-  rp.airFall = rp.airBack;
-  rp.airFall.torso = -55, rp.airFall.legF = Ang(85, 55), rp.airFall.legB = Ang(65, 45), rp.airFall.armF = Ang(165, 150);
-  rp.airFall.armB = Ang(-120, -100);
-  rp.lying = st;
-  rp.lying.torso = -88, rp.lying.hipY = -4.5f, rp.lying.hipX = 4, rp.lying.head = -5, rp.lying.face = 2;
-  rp.lying.legF = Ang(84, 96), rp.lying.legB = Ang(80, 92), rp.lying.footF = 80, rp.lying.footB = 70;
-  rp.lying.armF = Ang(-120, -100), rp.lying.armB = Ang(-150, -160), rp.lying.weapon = -95, rp.lying.hairSwing = -60;
-  rp.lying.noBody = true;
-  rp.getUp = cr;
-  rp.getUp.hipY = -9, rp.getUp.torso = 40, rp.getUp.head = -10, rp.getUp.legF = At(8, 0), rp.getUp.legB = At(-7, -1);
-  rp.getUp.armF = Reach(7, 10), rp.getUp.weapon = 170, rp.getUp.armB = Reach(4, 10), rp.getUp.noBody = true;
+  ReactionPoses rp = ReactionsFrom(st, cr, 0.7f);
+  rp.hit.weapon = 60, rp.airBack.legF = Ang(55, 20), rp.airBack.legB = Ang(25, 5), rp.airBack.armF = Ang(140, 160);
+  rp.airBack.weapon = 170, rp.airSpin.torso = -80, rp.airSpin.weapon = -110, rp.airFall.torso = -55, rp.lying.hipY = -4.5f;
+  rp.getUp.hipY = -9, rp.getUp.legF = At(8, 0), rp.getUp.legB = At(-7, -1), rp.getUp.armF = Reach(7, 10), rp.getUp.weapon = 170;
   ReactionCells rc = ReactionCellsOf(f, rp);
   rc.stand = idle0, rc.crouch = crouch, rc.landing = landing, rc.guardAir = guardAir, rc.jumpFall = jumpFall;
 
@@ -409,12 +391,7 @@ FighterSpec MakeDhast() {
   Pose d2 = d1;
   d2.legF = At(5, -4), d2.legB = At(-5, 0), d2.hipY = -23, d2.hairSwing = 46;
   int dash2 = f.Cell("dash stride", d2);
-  std::vector<int> roll;
-  for (int i = 0; i < 4; ++i) {
-    Pose t = Tuck(cr, 60.0f + i * 90.0f, -10);
-    t.head = 20, t.noBody = true;
-    roll.push_back(f.Cell("roll " + std::to_string(i), t));
-  }
+  std::vector<int> roll = RollCells(f, cr, -10);
   Pose tg = jPeak;
   tg.torso = 16, tg.armF = Ang(170, 175), tg.weapon = 178, tg.legF = Ang(40, 20), tg.legB = Ang(10, 0), tg.hairSwing = -35;
   int tagDive = f.Cell("tag leap", tg);
@@ -460,20 +437,14 @@ FighterSpec MakeDhast() {
   {
     // The judgement: frame 5 carries his second shout; the rapid cuts hit without hit-stop.
     std::vector<Key> k{K(dashWind, 3).Exp(), K(43, 6).Move(30).Exp().Hit(3, 1, 3).Snd(10)};
-    for (int i = 0; i < 10; ++i) k.push_back(K(cutCells[i % 4], 3).Move(1).Exp().Hit(3, 1, 3, 1).Snd(i % 2 ? 3 : 4));
-    Append(k, {K(44, 6).Move(2, -6).Exp().Hit(10, 3, 3, 3).Snd(2), K(45, 8).Move(2, 7).Exp().Hit(14, 4, 4, 4).Snd(2), K(planted, 20)});
+    for (int i = 0; i < 10; ++i) k.push_back(K(cutCells[i % 4], 3).Move(1).Exp().Hit(2, 1, 3, 1).Snd(i % 2 ? 3 : 4));
+    Append(k, {K(44, 6).Move(2, -6).Exp().Hit(10, 3, 3, 3).Snd(2), K(45, 8).Move(2, 7).Exp().Hit(12, 4, 4, 4).Snd(2), K(planted, 20)});
     f.Super(35, "judgement", superStart, k);
   }
 
   f.Anim(44, "entrance", {K(idle0, 10), K(planted, 40), K(victory, 30), K(idle0, 6)});
-  auto rollKeys = [&](const std::vector<int>& cells, int dx) {
-    std::vector<Key> k = Cycle(cells, 4, 1, dx, true, false);
-    for (Key& key : k) key.invincible = true;
-    k.push_back(K(crouch, 5));
-    return k;
-  };
-  f.Anim(46, "roll forward", rollKeys({roll[0], roll[1], roll[2], roll[3], roll[0]}, 24));
-  f.Anim(47, "roll back", rollKeys({roll[3], roll[2], roll[1], roll[0]}, -20));
+  f.Anim(46, "roll forward", RollKeys(roll, 5, true, 4, 24, crouch));
+  f.Anim(47, "roll back", RollKeys(roll, 4, false, 4, -20, crouch));
   f.Anim(48, "guard in the air", {K(guardAir, 12).Exp()});
   f.Anim(50, "dash", {K(dash1, 5).Cmd(), K(dash2, 5).Cmd(), K(dash1, 5).Cmd()});
   f.Anim(53, "tag in", {K(tagDive, 30).Move(90, 132).Exp(), K(landing, 8)});
@@ -484,7 +455,7 @@ FighterSpec MakeDhast() {
   EffectAsset& e = f.effect;
   // Anim 6: the wave of dark fire along the floor (cell 39); it runs until it meets something or
   // leaves the band.
-  for (int i = 0; i < 3; ++i) EffectPicture(f, 10 + i, DarkWave(30, 24, i / 3.0f), 6, 10, PlayBox::Of(-6, 0, 18, 22));
+  for (int i = 0; i < 3; ++i) EffectPicture(f, 10 + i, DarkWave(36, 28, i / 3.0f), 6, 8, PlayBox::Of(-8, -4, 20, 22));
   {
     std::vector<Key> k;
     for (int t = 0; t < 6; ++t) k.push_back(K(10 + t / 2, 1).Move(4).Hit(10, 2, 2, 2));
@@ -492,7 +463,7 @@ FighterSpec MakeDhast() {
   }
   // Anim 8: the dark orb (cell 42): it passes through everything, striking again with each
   // picture, until it leaves the band.
-  for (int i = 0; i < 3; ++i) EffectPicture(f, 13 + i, DarkOrb(24, i / 3.0f), 4, -14, PlayBox::Of(-4, -22, 12, -6));
+  for (int i = 0; i < 3; ++i) EffectPicture(f, 13 + i, DarkOrb(26, i / 3.0f), 4, -14, PlayBox::Of(-5, -23, 13, -5));
   {
     std::vector<Key> k;
     for (int t = 0; t < 12; ++t) k.push_back(K(13 + t / 4, 1).Move(t % 2 ? 3 : 2).Hit(4, 1, 3, 1));

@@ -169,30 +169,9 @@ FighterSpec MakeFaulona() {
   int guardAir = f.Cell("guard in the air", ga);
 
   // Reactions: light, she is thrown far.
-  ReactionPoses rp;
-  rp.hit = st;
-  rp.hit.torso = -12, rp.hit.head = -16, rp.hit.hipX = -2, rp.hit.face = 2, rp.hit.armF = Ang(40, 70), rp.hit.armB = Ang(-40, -20);
-  rp.hit.hairSwing = 25, rp.hit.legF = At(7, 0), rp.hit.legB = At(-8, 0), rp.hit.hipY = -20.5f;
-  rp.hitHard = rp.hit;
-  rp.hitHard.torso = -26, rp.hitHard.head = -22, rp.hitHard.hipX = -3, rp.hitHard.armF = Ang(60, 100), rp.hitHard.armB = Ang(-70, -50);
-  rp.hitHard.hairSwing = 35, rp.hitHard.skirtFlare = 1;
-  rp.airBack = st;
-  rp.airBack.hipY = -26, rp.airBack.torso = -45, rp.airBack.head = -20, rp.airBack.face = 2, rp.airBack.legF = Ang(70, 30);
-  rp.airBack.legB = Ang(30, 10), rp.airBack.armF = Ang(150, 160), rp.airBack.armB = Ang(-150, -170), rp.airBack.weapon = 160;
-  rp.airBack.hairSwing = 40, rp.airBack.skirtFlare = 2;
-  rp.airSpin = rp.airBack;
-  rp.airSpin.torso = -90, rp.airSpin.hipY = -24, rp.airSpin.legF = Ang(120, 90), rp.airSpin.legB = Ang(90, 70);
-  rp.airSpin.armF = Ang(-160, -140), rp.airSpin.armB = Ang(-130, -120);
-  rp.airFall = rp.airBack;
-  rp.airFall.torso = -60, rp.airFall.legF = Ang(95, 60), rp.airFall.legB = Ang(70, 50), rp.airFall.armF = Ang(170, 150);
-  rp.airFall.armB = Ang(-120, -100);
-  rp.lying = st;
-  rp.lying.torso = -88, rp.lying.hipY = -4, rp.lying.hipX = 4, rp.lying.head = -5, rp.lying.face = 2;
-  rp.lying.legF = Ang(80, 100), rp.lying.legB = Ang(84, 92), rp.lying.footF = 80, rp.lying.footB = 70;
-  rp.lying.armF = Ang(-110, -90), rp.lying.armB = Ang(-150, -160), rp.lying.hairSwing = -60, rp.lying.noBody = true;
-  rp.getUp = cr;
-  rp.getUp.hipY = -8, rp.getUp.torso = 40, rp.getUp.head = -10, rp.getUp.legF = At(7, 0), rp.getUp.legB = At(-6, -1);
-  rp.getUp.armF = Reach(6, 9), rp.getUp.armB = Reach(4, 10), rp.getUp.noBody = true;
+  ReactionPoses rp = ReactionsFrom(st, cr, 1.15f);
+  rp.hit.hipY = -20.5f, rp.hit.head = -16, rp.airBack.legF = Ang(70, 30), rp.airSpin.torso = -90, rp.airSpin.legF = Ang(120, 90);
+  rp.airFall.legF = Ang(95, 60), rp.lying.legF = Ang(80, 100), rp.lying.armF = Ang(-110, -90);
   ReactionCells rc = ReactionCellsOf(f, rp);
   rc.stand = idle0, rc.crouch = crouch, rc.landing = landing, rc.guardAir = guardAir, rc.jumpFall = jumpFall;
 
@@ -321,7 +300,7 @@ FighterSpec MakeFaulona() {
   sd.hit = Part::None, sd.face = 0, sd.hipY = -16, sd.torso = 30;
   int superDash = f.Cell("super dash", sd);
   Pose up1 = st;
-  up1.hipY = -23, up1.torso = -10, up1.legF = Ang(175, 178), up1.footF = 999, up1.legB = At(-2, 0), up1.armF = Ang(-60, -30);
+  up1.hipY = -23, up1.torso = -16, up1.legF = Ang(140, 146), up1.footF = 999, up1.legB = At(-3, 0), up1.armF = Ang(-60, -30);
   up1.armB = Ang(-90, -70), up1.hit = Part::FootF, up1.hitReach = 2, up1.face = 1, up1.hairSwing = -20, up1.skirtFlare = 2.5f;
   f.Cell("sky strike kick", up1, 43);
   Pose up2 = st;
@@ -355,12 +334,7 @@ FighterSpec MakeFaulona() {
   Pose d2 = d1;
   d2.legF = At(4, -5), d2.legB = At(-5, 0), d2.hipY = -17, d2.hairSwing = 60;
   int dash2 = f.Cell("dash stride", d2);
-  std::vector<int> roll;
-  for (int i = 0; i < 4; ++i) {
-    Pose t = Tuck(cr, 60.0f + i * 90.0f, -8);
-    t.head = 20, t.noBody = true;
-    roll.push_back(f.Cell("roll " + std::to_string(i), t));
-  }
+  std::vector<int> roll = RollCells(f, cr, -8);
   Pose tg = dk;
   tg.hit = Part::None, tg.face = 0;
   int tagDive = f.Cell("tag dive", tg);
@@ -418,22 +392,16 @@ FighterSpec MakeFaulona() {
     f.Anim(33, "fan whirl", k);
   }
   {
-    std::vector<Key> k{K(superDash, 1).Move(10).Snd(11), K(43, 4).Hit(4, 1, 3).Snd(2)};
-    for (int i = 0; i < 6; ++i) k.push_back(K(i % 2 ? 43 : 44, 4).Hit(4, 1, 3).Snd(2));
+    std::vector<Key> k{K(superDash, 1).Move(22).Snd(11), K(43, 4).Move(4).Hit(3, 1, 3).Snd(2)};
+    for (int i = 0; i < 6; ++i) k.push_back(K(i % 2 ? 43 : 44, 4).Hit(3, 1, 3).Snd(2));
     Append(k, {K(finish, 6).Hit(10, 4, 4, 4).Snd(4), K(flip[0], 4), K(fanPose, 14)});
     f.Super(35, "sky strike", superStart, k);
   }
 
   f.Anim(44, "entrance", {K(idle0, 6), K(flip[0], 4), K(flip[1], 4), K(flip[2], 4), K(flip[3], 4), K(landing, 4), K(fanPose, 20),
                           K(victory, 30), K(idle0, 4)});
-  auto rollKeys = [&](const std::vector<int>& cells, int dx) {
-    std::vector<Key> k = Cycle(cells, 2, 1, dx, true, false);
-    for (Key& key : k) key.invincible = true;
-    k.push_back(K(crouch, 3));
-    return k;
-  };
-  f.Anim(46, "roll forward", rollKeys({roll[0], roll[1], roll[2], roll[3], roll[0], roll[1], roll[2], roll[3]}, 34));
-  f.Anim(47, "roll back", rollKeys({roll[3], roll[2], roll[1], roll[0], roll[3], roll[2], roll[1]}, -30));
+  f.Anim(46, "roll forward", RollKeys(roll, 8, true, 2, 34, crouch));
+  f.Anim(47, "roll back", RollKeys(roll, 7, false, 2, -30, crouch));
   f.Anim(48, "guard in the air", {K(guardAir, 12).Exp()});
   f.Anim(50, "dash", {K(dash1, 3).Cmd(), K(dash2, 3).Cmd(), K(dash1, 3).Cmd(), K(dash2, 3).Cmd(), K(dash1, 3).Cmd()});
   f.Anim(53, "tag in", {K(tagDive, 26).Move(100, 132).Exp(), K(landing, 5)});

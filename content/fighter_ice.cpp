@@ -271,31 +271,9 @@ FighterSpec MakeIce() {
   int guardAir = f.Cell("guard in the air", ga);
 
   // Reactions: she keeps her poise a moment longer; the cape whips round.
-  ReactionPoses rp;
-  rp.hit = st;
-  rp.hit.torso = -12, rp.hit.head = -14, rp.hit.hipX = -2, rp.hit.face = 2, rp.hit.armF = Ang(30, 50), rp.hit.weapon = 30;
-  rp.hit.armB = Ang(-40, -20), rp.hit.hairSwing = 25, rp.hit.legF = At(7, 0), rp.hit.legB = At(-7, 0);
-  rp.hitHard = rp.hit;
-  rp.hitHard.torso = -22, rp.hitHard.head = -20, rp.hitHard.hipX = -3, rp.hitHard.hipY = -22.5f, rp.hitHard.armF = Ang(55, 90);
-  rp.hitHard.weapon = 90, rp.hitHard.armB = Ang(-60, -40), rp.hitHard.hairSwing = 35, rp.hitHard.skirtFlare = 1;
-  rp.airBack = st;
-  rp.airBack.hipY = -27, rp.airBack.torso = -40, rp.airBack.head = -20, rp.airBack.face = 2, rp.airBack.legF = Ang(55, 15);
-  rp.airBack.legB = Ang(30, 5), rp.airBack.armF = Ang(140, 160), rp.airBack.armB = Ang(-150, -170), rp.airBack.weapon = 170;
-  rp.airBack.hairSwing = 40, rp.airBack.skirtFlare = 2;
-  rp.airSpin = rp.airBack;
-  rp.airSpin.torso = -85, rp.airSpin.hipY = -25, rp.airSpin.legF = Ang(110, 90), rp.airSpin.legB = Ang(80, 70);
-  rp.airSpin.armF = Ang(-160, -140), rp.airSpin.armB = Ang(-130, -120), rp.airSpin.weapon = -120;
-  rp.airFall = rp.airBack;
-  rp.airFall.torso = -60, rp.airFall.legF = Ang(90, 60), rp.airFall.legB = Ang(70, 50), rp.airFall.armF = Ang(170, 150);
-  rp.airFall.armB = Ang(-120, -100);
-  rp.lying = st;
-  rp.lying.torso = -88, rp.lying.hipY = -4, rp.lying.hipX = 4, rp.lying.head = -5, rp.lying.face = 2;
-  rp.lying.legF = Ang(84, 96), rp.lying.legB = Ang(80, 92), rp.lying.footF = 80, rp.lying.footB = 70;
-  rp.lying.armF = Ang(-120, -100), rp.lying.armB = Ang(-150, -160), rp.lying.weapon = -95, rp.lying.hairSwing = -60;
-  rp.lying.noBody = true;
-  rp.getUp = cr;
-  rp.getUp.hipY = -8, rp.getUp.torso = 40, rp.getUp.head = -10, rp.getUp.legF = At(7, 0), rp.getUp.legB = At(-6, -1);
-  rp.getUp.armF = Reach(6, 9), rp.getUp.armB = Reach(4, 10), rp.getUp.weapon = 60, rp.getUp.noBody = true;
+  ReactionPoses rp = ReactionsFrom(st, cr, 0.9f);
+  rp.hit.armF = Ang(30, 50), rp.hit.weapon = 30, rp.hitHard.armF = Ang(55, 90), rp.hitHard.weapon = 90;
+  rp.airBack.legF = Ang(55, 15), rp.airBack.legB = Ang(30, 5), rp.airBack.armF = Ang(140, 160), rp.airBack.weapon = 170;
   ReactionCells rc = ReactionCellsOf(f, rp);
   rc.stand = idle0, rc.crouch = crouch, rc.landing = landing, rc.guardAir = guardAir, rc.jumpFall = jumpFall;
 
@@ -468,12 +446,7 @@ FighterSpec MakeIce() {
   Pose d2 = d1;
   d2.legF = At(4, -4), d2.legB = At(-4, 0), d2.hipY = -21, d2.hairSwing = 52;
   int dash2 = f.Cell("dash stride", d2);
-  std::vector<int> roll;
-  for (int i = 0; i < 4; ++i) {
-    Pose t = Tuck(cr, 60.0f + i * 90.0f, -9);
-    t.head = 20, t.noBody = true;
-    roll.push_back(f.Cell("roll " + std::to_string(i), t));
-  }
+  std::vector<int> roll = RollCells(f, cr, -9);
   Pose tg = jPeak;
   tg.torso = 20, tg.legF = Ang(40, 30), tg.footF = 999, tg.legB = Ang(100, 10), tg.armF = Ang(130, 120), tg.weapon = 130, tg.hairSwing = -40;
   int tagDive = f.Cell("tag dive", tg);
@@ -529,14 +502,8 @@ FighterSpec MakeIce() {
 
   f.Anim(44, "entrance", {K(idle0, 8), K(salute[0], 6), K(salute[1], 6), K(salute[2], 20), K(salute[3], 6), K(salute[0], 6),
                           K(victory, 40), K(idle0, 4)});
-  auto rollKeys = [&](const std::vector<int>& cells, int dx) {
-    std::vector<Key> k = Cycle(cells, 3, 1, dx, true, false);
-    for (Key& key : k) key.invincible = true;
-    k.push_back(K(crouch, 4));
-    return k;
-  };
-  f.Anim(46, "roll forward", rollKeys({roll[0], roll[1], roll[2], roll[3], roll[0], roll[1]}, 29));
-  f.Anim(47, "roll back", rollKeys({roll[3], roll[2], roll[1], roll[0], roll[3]}, -24));
+  f.Anim(46, "roll forward", RollKeys(roll, 6, true, 3, 29, crouch));
+  f.Anim(47, "roll back", RollKeys(roll, 5, false, 3, -24, crouch));
   f.Anim(48, "guard in the air", {K(guardAir, 12).Exp()});
   f.Anim(50, "dash", {K(dash1, 4).Cmd(), K(dash2, 4).Cmd(), K(dash1, 4).Cmd(), K(dash2, 4).Cmd()});
   f.Anim(53, "tag in", {K(tagDive, 30).Move(96, 132).Exp(), K(landing, 6)});
@@ -553,13 +520,13 @@ FighterSpec MakeIce() {
   for (int i = 0; i < 3; ++i) EffectPicture(f, 10 + i, IceSheet(34, 14, i / 3.0f), 10, 15, box(-6, 9, 26, 22));
   {
     std::vector<Key> k{K(10, 1)};
-    for (int t = 0; t < 45; ++t) k.push_back(K(10 + (t / 4) % 3, 1).Move(5).Hit(3, 1, 3, 1).Exp());
+    for (int t = 0; t < 45; ++t) k.push_back(K(10 + (t / 4) % 3, 1).Move(5).Hit(2, 1, 3, 1).Exp());
     anim(6, "ice sheet", k);
   }
   // Anim 7: heaven's gate (cell 12), a pillar bursting from the floor ahead of her and crumbling.
   const float grow[5] = {0.3f, 0.7f, 1.0f, 0.85f, 0.5f};
   for (int i = 0; i < 5; ++i) EffectPicture(f, 13 + i, IcePillar(18, 52, grow[i]), 14, 1, box(6, 27 - int(52 * grow[i]), 22, 27), i < 4);
-  anim(7, "heaven's gate", {K(13, 1), K(13, 2).Hit(4, 3, 3, 2), K(14, 3).Hit(4, 3, 3, 2), K(15, 10).Hit(5, 3, 3, 2), K(16, 4).Hit(3, 3, 3, 2),
+  anim(7, "heaven's gate", {K(13, 1), K(13, 2).Hit(3, 3, 3, 2), K(14, 3).Hit(3, 3, 3, 2), K(15, 10).Hit(4, 3, 3, 2), K(16, 4).Hit(2, 3, 3, 2),
                             K(17, 4)});
   // Anims 8 and 9: freeze blades thrown down from the air; they shatter on the floor.
   for (int i = 0; i < 4; ++i) EffectPicture(f, 18 + i, FreezeBlade(14, i * 22.5f), 0, 0, box(-5, -5, 5, 5));
@@ -583,11 +550,13 @@ FighterSpec MakeIce() {
     anim(11, "freezing sprite quick", quick);
   }
   // Anim 12: the icicles, bursting up from the floor in steps away from her.
-  for (int i = 0; i < 3; ++i) EffectPicture(f, 28 + i, Icicles(20, 34, 0.5f + 0.25f * i), 16, 5, box(7, 22 - int(34 * (0.5f + 0.25f * i)), 25, 22));
+  // Only the grown cluster strikes: one blow per step.
+  for (int i = 0; i < 3; ++i)
+    EffectPicture(f, 28 + i, Icicles(20, 34, 0.5f + 0.25f * i), 16, 5, box(7, 22 - int(34 * (0.5f + 0.25f * i)), 25, 22), i == 2);
   {
     std::vector<Key> k{K(28, 1)};
     for (int step = 0; step < 5; ++step)
-      Append(k, {K(28, 2).Move(step ? 14 : 0).Hit(4, 3, 3, 2), K(29, 2).Hit(4, 3, 3, 2), K(30, 4).Hit(5, step == 4 ? 2 : 3, step == 4 ? 2 : 3, 2)});
+      Append(k, {K(28, 2).Move(step ? 14 : 0), K(29, 2), K(30, 4).Hit(4, step == 4 ? 2 : 3, step == 4 ? 2 : 3, 2)});
     anim(12, "icicles", k);
   }
 

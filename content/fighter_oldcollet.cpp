@@ -199,31 +199,9 @@ FighterSpec MakeOldcollet() {
   int guardAir = f.Cell("guard in the air", ga);
 
   // Reactions: a light girl, thrown far.
-  ReactionPoses rp;
-  rp.hit = st;
-  rp.hit.torso = -14, rp.hit.head = -16, rp.hit.hipX = -2, rp.hit.face = 2, rp.hit.armF = Ang(40, 70), rp.hit.weapon = 70;
-  rp.hit.armB = Ang(-40, -20), rp.hit.hairSwing = 28;
-  rp.hitHard = rp.hit;
-  rp.hitHard.torso = -26, rp.hitHard.head = -22, rp.hitHard.hipX = -3, rp.hitHard.armF = Ang(60, 100), rp.hitHard.armB = Ang(-60, -40);
-  rp.hitHard.hairSwing = 38, rp.hitHard.hipY = -17.8f;
-  rp.airBack = st;
-  rp.airBack.hipY = -23, rp.airBack.torso = -40, rp.airBack.head = -20, rp.airBack.face = 2, rp.airBack.legF = Ang(60, 20);
-  rp.airBack.legB = Ang(30, 10), rp.airBack.armF = Ang(150, 160), rp.airBack.armB = Ang(-150, -170), rp.airBack.weapon = 160;
-  rp.airBack.hairSwing = 45, rp.airBack.skirtFlare = 2;
-  rp.airSpin = rp.airBack;
-  rp.airSpin.torso = -85, rp.airSpin.hipY = -21, rp.airSpin.legF = Ang(110, 90), rp.airSpin.legB = Ang(80, 70);
-  rp.airSpin.armF = Ang(-160, -140), rp.airSpin.armB = Ang(-130, -120), rp.airSpin.weapon = -120;
-  rp.airFall = rp.airBack;
-  rp.airFall.torso = -60, rp.airFall.legF = Ang(90, 60), rp.airFall.legB = Ang(70, 50), rp.airFall.armF = Ang(170, 150);
-  rp.airFall.armB = Ang(-120, -100);
-  rp.lying = st;
-  rp.lying.torso = -88, rp.lying.hipY = -3.5f, rp.lying.hipX = 3, rp.lying.head = -5, rp.lying.face = 2;
-  rp.lying.legF = Ang(84, 96), rp.lying.legB = Ang(80, 92), rp.lying.footF = 80, rp.lying.footB = 70;
-  rp.lying.armF = Ang(-120, -100), rp.lying.armB = Ang(-150, -160), rp.lying.weapon = -95, rp.lying.hairSwing = -60;
-  rp.lying.noBody = true;
-  rp.getUp = cr;
-  rp.getUp.hipY = -7, rp.getUp.torso = 40, rp.getUp.head = -10, rp.getUp.legF = At(6, 0), rp.getUp.legB = At(-5, -1);
-  rp.getUp.armF = Reach(5, 8), rp.getUp.armB = Reach(3, 9), rp.getUp.weapon = 60, rp.getUp.noBody = true;
+  ReactionPoses rp = ReactionsFrom(st, cr, 1.1f);
+  rp.hit.head = -16, rp.hit.hairSwing = 28, rp.airBack.hairSwing = 45, rp.lying.hipY = -3.5f, rp.lying.hipX = 3;
+  rp.getUp.hipY = -7, rp.getUp.legF = At(6, 0), rp.getUp.legB = At(-5, -1), rp.getUp.armF = Reach(5, 8), rp.getUp.armB = Reach(3, 9);
   ReactionCells rc = ReactionCellsOf(f, rp);
   rc.stand = idle0, rc.crouch = crouch, rc.landing = landing, rc.guardAir = guardAir, rc.jumpFall = jumpFall;
 
@@ -373,12 +351,7 @@ FighterSpec MakeOldcollet() {
   Pose d2 = d1;
   d2.legF = At(4, -4), d2.legB = At(-4, 0), d2.hipY = -17.5f, d2.hairSwing = 56;
   int dash2 = f.Cell("dash stride", d2);
-  std::vector<int> roll;
-  for (int i = 0; i < 4; ++i) {
-    Pose t = Tuck(cr, 60.0f + i * 90.0f, -8);
-    t.head = 20, t.noBody = true;
-    roll.push_back(f.Cell("roll " + std::to_string(i), t));
-  }
+  std::vector<int> roll = RollCells(f, cr, -8);
 
   // ---- animations ----------------------------------------------------------------------------
   f.Anim(0, "stand", {K(idle[0], 5).Cmd(), K(idle[1], 4).Cmd(), K(idle[2], 5).Cmd(), K(idle[3], 4).Cmd()}, false);
@@ -429,21 +402,15 @@ FighterSpec MakeOldcollet() {
                K(rise3, 24).Move(0, 60).Exp()});
     f.Super(35, "old dance", superStart, k);
     std::vector<Key> d;
-    for (int i = 0; i < 10; ++i) d.push_back(K(spin[size_t(i % 4)], 3).Move(3, 5).Exp().Hit(4, 1, 3).Snd(i % 2 ? 3 : 4));
+    for (int i = 0; i < 10; ++i) d.push_back(K(spin[size_t(i % 4)], 3).Move(3, 5).Exp().Hit(3, 1, 3).Snd(i % 2 ? 3 : 4));
     Append(d, {K(jumpFall, 30).Move(1, 60).Exp()});
     f.Super(36, "old dive", airWind, d);
   }
 
   f.Anim(44, "entrance", {K(idle0, 6), K(flip[0], 4), K(flip[1], 4), K(flip[2], 4), K(flip[3], 4), K(landing, 5), K(waving, 30),
                           K(victory, 26), K(idle0, 4)});
-  auto rollKeys = [&](const std::vector<int>& cells, int dx) {
-    std::vector<Key> k = Cycle(cells, 3, 1, dx, true, false);
-    for (Key& key : k) key.invincible = true;
-    k.push_back(K(crouch, 4));
-    return k;
-  };
-  f.Anim(46, "roll forward", rollKeys({roll[0], roll[1], roll[2], roll[3], roll[0], roll[1]}, 30));
-  f.Anim(47, "roll back", rollKeys({roll[3], roll[2], roll[1], roll[0], roll[3]}, -26));
+  f.Anim(46, "roll forward", RollKeys(roll, 6, true, 3, 30, crouch));
+  f.Anim(47, "roll back", RollKeys(roll, 5, false, 3, -26, crouch));
   f.Anim(48, "guard in the air", {K(guardAir, 12).Exp()});
   f.Anim(50, "dash", {K(dash1, 3).Cmd(), K(dash2, 3).Cmd(), K(dash1, 3).Cmd(), K(dash2, 3).Cmd(), K(dash1, 3).Cmd()});
 

@@ -292,31 +292,8 @@ FighterSpec MakeReia() {
   int guardAir = f.Cell("guard in the air", ga);
 
   // Reactions.
-  ReactionPoses rp;
-  rp.hit = st;
-  rp.hit.torso = -14, rp.hit.head = -14, rp.hit.hipX = -2, rp.hit.face = 2, rp.hit.armF = Ang(40, 70), rp.hit.weapon = 125;
-  rp.hit.armB = Ang(-40, -20), rp.hit.hairSwing = 25, rp.hit.legF = At(6, 0), rp.hit.legB = At(-8, 0);
-  rp.hitHard = rp.hit;
-  rp.hitHard.torso = -24, rp.hitHard.head = -20, rp.hitHard.hipX = -3, rp.hitHard.hipY = -22.4f, rp.hitHard.armF = Ang(60, 100);
-  rp.hitHard.weapon = 145, rp.hitHard.armB = Ang(-60, -40), rp.hitHard.hairSwing = 35, rp.hitHard.skirtFlare = 1;
-  rp.airBack = st;
-  rp.airBack.hipY = -27, rp.airBack.torso = -40, rp.airBack.head = -20, rp.airBack.face = 2, rp.airBack.legF = Ang(60, 20);
-  rp.airBack.legB = Ang(30, 10), rp.airBack.armF = Ang(150, 160), rp.airBack.armB = Ang(-150, -170), rp.airBack.weapon = 160;
-  rp.airBack.hairSwing = 40, rp.airBack.skirtFlare = 2;
-  rp.airSpin = rp.airBack;
-  rp.airSpin.torso = -85, rp.airSpin.hipY = -25, rp.airSpin.legF = Ang(110, 90), rp.airSpin.legB = Ang(80, 70);
-  rp.airSpin.armF = Ang(-160, -140), rp.airSpin.armB = Ang(-130, -120), rp.airSpin.weapon = -120;
-  rp.airFall = rp.airBack;
-  rp.airFall.torso = -60, rp.airFall.legF = Ang(90, 60), rp.airFall.legB = Ang(70, 50), rp.airFall.armF = Ang(170, 150);
-  rp.airFall.armB = Ang(-120, -100);
-  rp.lying = st;
-  rp.lying.torso = -88, rp.lying.hipY = -4, rp.lying.hipX = 4, rp.lying.head = -5, rp.lying.face = 2;
-  rp.lying.legF = Ang(84, 96), rp.lying.legB = Ang(80, 92), rp.lying.footF = 80, rp.lying.footB = 70;
-  rp.lying.armF = Ang(-120, -100), rp.lying.armB = Ang(-150, -160), rp.lying.weapon = -95, rp.lying.hairSwing = -60;
-  rp.lying.noBody = true;
-  rp.getUp = cr;
-  rp.getUp.hipY = -8, rp.getUp.torso = 40, rp.getUp.head = -10, rp.getUp.legF = At(7, 0), rp.getUp.legB = At(-6, -1);
-  rp.getUp.armF = Reach(6, 9), rp.getUp.armB = Reach(4, 10), rp.getUp.weapon = 150, rp.getUp.noBody = true;
+  ReactionPoses rp = ReactionsFrom(st, cr, 1.05f);
+  rp.hit.weapon = 125, rp.hitHard.weapon = 145, rp.getUp.weapon = 150;  // the staff kept upright
   ReactionCells rc = ReactionCellsOf(f, rp);
   rc.stand = idle0, rc.crouch = crouch, rc.landing = landing, rc.guardAir = guardAir, rc.jumpFall = jumpFall;
 
@@ -474,12 +451,7 @@ FighterSpec MakeReia() {
   Pose d2 = d1;
   d2.hipY = -23, d2.legF = Ang(12, 4), d2.legB = Ang(-36, -26), d2.hairSwing = 58, d2.skirtFlare = 3.5f;
   int dash2 = f.Cell("glide 2", d2);
-  std::vector<int> roll;
-  for (int i = 0; i < 4; ++i) {
-    Pose t = Tuck(cr, 60.0f + i * 90.0f, -10);
-    t.head = 20, t.noBody = true;
-    roll.push_back(f.Cell("roll " + std::to_string(i), t));
-  }
+  std::vector<int> roll = RollCells(f, cr, -10);
   Pose tg = jPeak;
   tg.torso = 20, tg.armF = Ang(60, 45), tg.weapon = 45, tg.legF = Ang(30, 20), tg.legB = Ang(10, 0), tg.hairSwing = -40;
   tg.skirtFlare = 3;
@@ -519,14 +491,8 @@ FighterSpec MakeReia() {
 
   f.Anim(44, "entrance", {K(idle0, 6), K(twirl[0], 5), K(twirl[1], 5), K(twirl[2], 5), K(twirl[3], 5), K(twirl[0], 4),
                           K(twirl[1], 4), K(twirl[2], 4), K(twirl[3], 4), K(victory, 40), K(idle0, 4)});
-  auto rollKeys = [&](const std::vector<int>& cells, int dx) {
-    std::vector<Key> k = Cycle(cells, 3, 1, dx, true, false);
-    for (Key& key : k) key.invincible = true;
-    k.push_back(K(crouch, 4));
-    return k;
-  };
-  f.Anim(46, "roll forward", rollKeys({roll[0], roll[1], roll[2], roll[3], roll[0], roll[1]}, 26));
-  f.Anim(47, "roll back", rollKeys({roll[3], roll[2], roll[1], roll[0], roll[3]}, -24));
+  f.Anim(46, "roll forward", RollKeys(roll, 6, true, 3, 26, crouch));
+  f.Anim(47, "roll back", RollKeys(roll, 5, false, 3, -24, crouch));
   f.Anim(48, "guard in the air", {K(guardAir, 12).Exp()});
   f.Anim(50, "glide", {K(dash1, 4).Cmd(), K(dash2, 4).Cmd(), K(dash1, 4).Cmd(), K(dash2, 4).Cmd()});
   f.Anim(53, "tag in", {K(tagDive, 30).Move(96, 132).Exp(), K(landing, 6)});
@@ -578,8 +544,8 @@ FighterSpec MakeReia() {
   EffectPicture(f, 23, Needle(20, 62), 0, 0, box(0, 0, 4, 8));
   {
     std::vector<Key> k{K(22, 1)};
-    for (int t = 0; t < 36; ++t) k.push_back(K(22, 1).Move(6, 0).Hit(3, 1, 3, 1).Exp());
-    for (int t = 0; t < 96; ++t) k.push_back(K(23, 1).Move(t % 2, 7).Hit(3, 1, 3, 1).Exp());
+    for (int t = 0; t < 36; ++t) k.push_back(K(22, 1).Move(6, 0).Hit(2, 1, 3, 1).Exp());
+    for (int t = 0; t < 96; ++t) k.push_back(K(23, 1).Move(t % 2, 7).Hit(2, 1, 3, 1).Exp());
     anim(16, "mirage rain", k);
   }
   // Anims 17 and 19: the familiars bob beside her shoulder (they home onto her position).
