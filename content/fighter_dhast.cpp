@@ -438,7 +438,7 @@ FighterSpec MakeDhast() {
     // The judgement: frame 5 carries his second shout; the rapid cuts hit without hit-stop.
     std::vector<Key> k{K(dashWind, 3).Exp(), K(43, 6).Move(30).Exp().Hit(3, 1, 3).Snd(10)};
     for (int i = 0; i < 10; ++i) k.push_back(K(cutCells[i % 4], 3).Move(1).Exp().Hit(2, 1, 3, 1).Snd(i % 2 ? 3 : 4));
-    Append(k, {K(44, 6).Move(2, -6).Exp().Hit(10, 3, 3, 3).Snd(2), K(45, 8).Move(2, 7).Exp().Hit(12, 4, 4, 4).Snd(2), K(planted, 20)});
+    Append(k, {K(44, 6).Move(2, -6).Exp().Hit(10, 3, 3, 3).Snd(2), K(45, 8).Move(2, 6).Exp().Hit(12, 4, 4, 4).Snd(2), K(planted, 20)});
     f.Super(35, "judgement", superStart, k);
   }
 

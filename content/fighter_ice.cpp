@@ -496,9 +496,10 @@ FighterSpec MakeIce() {
   f.Super(35, "ice sheet", superStart, {K(sheetFollow, 4).Snd(11), K(7, 1).Snd(8), K(sheetFollow, 18), K(36, 1).Snd(9),
                                         K(sheetFollow, 24), K(idle1, 8)});
   // Heaven's gate storm: up into the air, two freeze blades thrown down, two pillars on landing.
+  // She comes back exactly to the ground line: passing below it would end the move at once.
   f.Super(36, "heaven's gate storm", superStart,
           {K(stormLeap, 8).Move(2, -40).Exp().Snd(11), K(10, 1).Snd(8), K(airWind, 6).Exp(), K(10, 1).Snd(8),
-           K(jumpFall, 10).Move(0, 42).Exp(), K(landing, 4), K(12, 1).Snd(9), K(gateHold, 12), K(12, 1).Snd(9), K(gateHold, 16)});
+           K(jumpFall, 10).Move(0, 40).Exp(), K(landing, 4), K(12, 1).Snd(9), K(gateHold, 12), K(12, 1).Snd(9), K(gateHold, 16)});
 
   f.Anim(44, "entrance", {K(idle0, 8), K(salute[0], 6), K(salute[1], 6), K(salute[2], 20), K(salute[3], 6), K(salute[0], 6),
                           K(victory, 40), K(idle0, 4)});

@@ -268,12 +268,13 @@ TEST_P(FighterContent, BodyFramesAndBoxesServeTheRules) {
     std::vector<int> h = Heights(*body, a);
     EXPECT_GT(h.back(), 70) << f.base << " anim " << a << " must fall below the ground from the top of a jump";
   }
-  // Every animation that lifts the fighter brings it back below the ground line.
+  // Every animation that lifts the fighter brings it back to the ground line or below it (a
+  // ground move that passes below it ends there, so one that goes on afterwards stops at it).
   for (int a : entered) {
     if (a == 53) continue;
     std::vector<int> h = Heights(*body, a);
     if (!h.empty() && *std::min_element(h.begin(), h.end()) < 0) {
-      EXPECT_GT(h.back(), 0) << f.base << " anim " << a << " floats";
+      EXPECT_GE(h.back(), 0) << f.base << " anim " << a << " floats";
     }
   }
   for (int a : f.airSpecials) EXPECT_GT(Heights(*body, a).back(), 60) << f.base << " air special " << a;
@@ -464,6 +465,26 @@ TEST(FighterTriggers, StandWhereTheirMovesNeedThem) {
   EXPECT_TRUE(ice.Shows(35, 7) && ice.Shows(35, 36) && ice.Shows(29, 12));
   // FAULONA's dive kicks switch to the rebound only where they can touch something.
   EXPECT_TRUE(faulona.Has(BoxAttack, 23) && faulona.Has(BoxAttack, 24));
+}
+
+// A move started on the ground ends as soon as it passes below the ground line: no blow and no
+// cell the code looks for may come after that. (Checked for the fighters drawn with their own
+// poses; the stand-ins still come from the kit.)
+TEST(FighterMoves, GroundMovesLandOnlyAfterTheirBlows) {
+  for (const Fighter& f : Roster()) {
+    const std::string base = f.base;
+    if (base != "COLLET" && base != "REIA" && base != "FAULONA" && base != "ICE" && base != "DHAST" && base != "Oldcollet") continue;
+    std::unique_ptr<Asset> body = Load(base);
+    for (int a : f.specials) {
+      if (std::count(f.airSpecials.begin(), f.airSpecials.end(), a)) continue;
+      std::vector<int> h = Heights(*body, a);
+      size_t below = size_t(std::find_if(h.begin(), h.end(), [](int y) { return y > 0; }) - h.begin());
+      for (size_t fr = below + 1; fr < h.size(); ++fr) {
+        EXPECT_FALSE(body->Anim(a).Damage[fr] > 0 || f.triggers.count(body->Anim(a).Cell[fr]))
+            << base << " anim " << a << " frame " << fr << " comes after the landing";
+      }
+    }
+  }
 }
 
 // The effects whose life ends by a rule of where they go must get there within their animation.
