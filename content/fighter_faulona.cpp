@@ -22,7 +22,7 @@ FigureModel FaulonaModel() {
   b.sleeve = 0, b.gloveTop = 0.35f, b.bootTop = 0.3f;
   b.skirtLen = 8, b.hemMat = kGold, b.beltMat = kAccent;
   b.hair = HairStyle::Buns;
-  b.weapon = WeaponKind::Fan;
+  b.weapon = WeaponKind::Fan, b.weaponLen = 8;  // the open fan reaches 7 pixels from the hand
   b.scarf = false, b.ribbon = false;
   Palette& p = m.palette;
   p.base[kSkin] = Hex(0xF4D4BC);

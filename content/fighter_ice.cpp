@@ -99,14 +99,14 @@ void Spike(Img& img, Pt base, Pt tip, float w) {
 
 // The ice sheet: a low slab of ice with crystals standing out of it, running along the floor.
 Img IceSheet(int w, int h, float t) {
-  Img img(w + 2, h + 2);
+  Img img(w + 4, h + 2);
   float floor = h + 1.0f;
   Fill(img, One(Polygon({{1, floor}, {4, floor - h * 0.35f}, {w - 2.0f, floor - h * 0.3f}, {w + 1.0f, floor}})), kIceBlue);
   Rng rng(uint64_t(t * 97) + 5);
   for (int i = 0; i < 6; ++i) {
     float x = 4 + (w - 8) * (i + 0.5f) / 6 + rng.Range(-2, 2);
     float hh = h * (0.45f + 0.55f * rng.Uniform()) * (0.6f + 0.4f * float(i) / 5);
-    Spike(img, Pt(x, floor), Pt(x + rng.Range(0, 3), floor - hh), 5 + rng.Range(0, 2));
+    Spike(img, Pt(x, floor), Pt(x + rng.Range(0, 2), floor - hh), 5 + rng.Range(0, 2));
   }
   return Inked(img, kIceInk);
 }

@@ -89,7 +89,7 @@ Img Echo(int w, int h, float t) {
       if (p.x <= 0 || a > 1.1f) continue;
       float v = 0;
       for (int i = 0; i < 3; ++i) {
-        float r = w * (0.42f + 0.2f * i) + t * 3;
+        float r = w * (0.36f + 0.18f * i) + t * 2;
         v = std::max(v, (0.45f + 0.3f * i) * std::exp(-std::pow((d - r) / 1.6f, 2.0f)));
       }
       v *= 1 - SmoothStep(0.75f, 1.1f, a);
@@ -431,7 +431,7 @@ FighterSpec MakeOldcollet() {
   }
   for (int i = 0; i < 3; ++i) {
     Img diving = Echo(22, 26, i / 3.0f);
-    Img turned(diving.w + 4, diving.h + 4);
+    Img turned(diving.w + 10, diving.h + 10);
     // The diving echo leans down its path.
     for (int y = 0; y < turned.h; ++y)
       for (int x = 0; x < turned.w; ++x) {
