@@ -181,7 +181,7 @@ FighterSpec MakeFaulona() {
   sa1.legF = At(4, -3), sa1.footF = 20, sa1.torso = 6;
   int stA1 = f.Cell("low kick chamber", sa1);
   Pose sa2 = st;
-  sa2.hipY = -19, sa2.torso = -8, sa2.legF = Ang(78, 84), sa2.footF = 999, sa2.legB = At(-5, 0), sa2.hit = Part::FootF, sa2.face = 1;
+  sa2.hipY = -14, sa2.torso = -10, sa2.legF = At(19, 2), sa2.footF = 999, sa2.legB = At(-5, 0), sa2.hit = Part::FootF, sa2.face = 1;
   sa2.armF = Reach(6, 2), sa2.hairSwing = 10;
   int stA2 = f.Cell("low snap kick", sa2);
   // Standing B: a high roundhouse.

@@ -390,7 +390,7 @@ FighterSpec MakeIce() {
   int rise2 = f.Cell("frost rise descent", fr2);
   // Freezing sprites: the free hand opens and a snowflake leaves it (cell 35).
   Pose sw = st;
-  sw.torso = -4, sw.armB = Reach(-4, 2), sw.armsSwapped = false, sw.weapon = 30;
+  sw.torso = -4, sw.armB = Reach(-4, 2), sw.weapon = 30;
   int spriteWind = f.Cell("freezing sprite gather", sw);
   Pose sp = st;
   sp.torso = 10, sp.hipX = 2, sp.legF = At(10, 0), sp.legB = At(-7, 0), sp.armB = Ang(90, 88), sp.armsSwapped = true, sp.weapon = 25;

@@ -463,8 +463,16 @@ TEST(FighterTriggers, StandWhereTheirMovesNeedThem) {
   EXPECT_TRUE(ice.Shows(27, 10) && ice.Shows(28, 10) && ice.Shows(36, 10)) << "freeze blades of special 1, special 2 and super 2";
   EXPECT_TRUE(ice.Shows(31, 35) && ice.Shows(32, 35)) << "freezing sprites of specials 5 and 6";
   EXPECT_TRUE(ice.Shows(35, 7) && ice.Shows(35, 36) && ice.Shows(29, 12));
-  // FAULONA's dive kicks switch to the rebound only where they can touch something.
+  // FAULONA's dive kicks switch to the rebound only where they can touch something; her standing
+  // A (which the computer guards crouching) strikes low, under a standing guard.
   EXPECT_TRUE(faulona.Has(BoxAttack, 23) && faulona.Has(BoxAttack, 24));
+  const int standingGuardBottom = faulona.Box(BoxGuard, faulona.Anim(7).Cell[0]).bottom;
+  bool low = false;
+  for (int fr = 0; fr < faulona.Frames(17); ++fr) {
+    int c = faulona.Anim(17).Cell[fr];
+    if (faulona.Has(BoxAttack, c)) low = faulona.Box(BoxAttack, c).top > standingGuardBottom;
+  }
+  EXPECT_TRUE(low);
 }
 
 // A move started on the ground ends as soon as it passes below the ground line: no blow and no
