@@ -86,6 +86,12 @@ void BustPainter::BackHair() {
       Shaded(back, {82, 66}, 48, 60, hr, -0.2f);
       break;
     }
+    case HairStyle::Buns: {
+      Shaded(TC({{46, 70}, {44, 32}, {66, 14}, {98, 12}, {118, 30}, {118, 56}, {96, 50}, {62, 92}, {50, 92}}), {82, 50}, 42, 42, hr, -0.2f);
+      for (Pt bun : {Pt(44, 26), Pt(70, 6)}) Shaded(CircleC(T(bun), 15 * s_), bun, 15, 15, hr, -0.3f);
+      Line({{30, 34}, {60, 18}}, 2.5f, d_.accent);
+      break;
+    }
     case HairStyle::Hood: {
       Ramp hood(d_.cloth2);
       Contour back = TC({{30, 120}, {28, 50}, {50, 10}, {96, 0}, {130, 24}, {138, 70}, {130, 120}, {104, 140}, {60, 140}});
@@ -277,7 +283,8 @@ void BustPainter::FrontHair() {
   switch (d_.hairStyle) {
     case HairStyle::Ponytail:
     case HairStyle::Long:
-    case HairStyle::Bob: {
+    case HairStyle::Bob:
+    case HairStyle::Buns: {
       strand({{52, 50}, {64, 44}, {66, 76}, {62, 104}, {58, 118}, {54, 96}}, {58, 80}, 10, 40);
       // Bangs: pointed strands over the forehead.
       strand({{60, 40}, {76, 36}, {74, 60}, {68, 76}, {64, 58}}, {68, 52}, 10, 22);
@@ -327,6 +334,17 @@ void BustPainter::FrontHair() {
     Shaded(TC({{50, 30}, {110, 22}, {114, 32}, {52, 40}}), {80, 30}, 34, 6, m, -0.2f);
   }
   if (d_.earrings) Glow(img_, T(58, 100), 3 * s_, d_.accent, 1.0f, BlendMode::Normal);
+  if (d_.crown == Crown::Circlet) {
+    Ramp gold(Hex(0xE8C050));
+    Line({{46, 50}, {80, 40}, {120, 42}}, 3.0f, gold.base);
+    Line({{48, 49}, {80, 39}, {118, 41}}, 1.0f, gold.light, 0.8f);
+    Shaded(TC({{96, 34}, {102, 40}, {96, 48}, {90, 40}}), {96, 41}, 6, 7, Ramp(d_.accent), -0.3f, 0.5f);
+  } else if (d_.crown == Crown::Tiara) {
+    Ramp ice(d_.metal);
+    const Pt spikes[3][3] = {{{60, 22}, {66, 2}, {74, 18}}, {{76, 16}, {88, -6}, {100, 15}}, {{100, 16}, {110, 0}, {116, 24}}};
+    for (const auto& sp : spikes) Shaded(TC({sp[0], sp[1], sp[2]}, false), sp[1] + Pt(0, 10), 10, 16, ice, -0.1f, 0.5f);
+    Line({{58, 24}, {88, 16}, {118, 26}}, 3.0f, ice.base);
+  }
 }
 
 void BustPainter::Weapon(bool front) {
@@ -357,7 +375,7 @@ void BustPainter::Weapon(bool front) {
   }
 }
 
-// Weapons held up in front of the body: a clawed gauntlet, a spell book.
+// Weapons held up in front of the body: a clawed gauntlet, a spell book, an open fan.
 void BustPainter::HeldWeapon() {
   Ramp m(d_.weaponColour), gold(Hex(0xE0B040));
   switch (d_.weapon) {
@@ -379,6 +397,18 @@ void BustPainter::HeldWeapon() {
       Line({{20, 198}, {72, 178}}, 2.0f, gold.base);
       Fill(img_, One(CircleC(T(50, 210), 7 * s_)), gold.base);
       Fill(img_, One(CircleC(T(50, 210), 4 * s_)), d_.accent);
+      break;
+    }
+    case WeaponKind::Fan: {
+      // An open fan held up before the chest: paper between the ribs, pivot below.
+      const Pt pivot(124, 236);
+      std::vector<Pt> paper;
+      for (int i = 0; i <= 8; ++i) paper.push_back(pivot + Rotate(Pt(0, -74), Deg(-62 + i * 13.0f)));
+      for (int i = 8; i >= 0; --i) paper.push_back(pivot + Rotate(Pt(0, -30), Deg(-62 + i * 13.0f)));
+      Shaded(TC(paper, false), pivot + Pt(0, -52), 50, 40, Ramp(d_.accent), -0.5f, 0.6f);
+      for (int i = 0; i <= 8; ++i) Line({pivot, pivot + Rotate(Pt(0, -74), Deg(-62 + i * 13.0f))}, 1.2f, m.shadow, 0.9f);
+      Line({pivot + Rotate(Pt(0, -72), Deg(-62)), pivot + Rotate(Pt(0, -75), Deg(0)), pivot + Rotate(Pt(0, -72), Deg(42))}, 2.0f,
+           d_.trim);
       break;
     }
     default:

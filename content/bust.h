@@ -29,12 +29,13 @@ struct BustDesc {
   float jaw = 0.0f;          // 0 soft .. 1 square
   float age = 0.2f;          // 0 child .. 1 old (face lines, thinner eyes)
   float hairVolume = 1.0f;
-  WeaponKind weapon = WeaponKind::None;  // shown over the shoulder
+  WeaponKind weapon = WeaponKind::None;  // shown over the shoulder (a fan: held open before the chest)
   Col weaponColour = Hex(0xC8D4E0);
   float mouth = 0;           // 0 closed smile, 1 open (shout), -1 stern, 2 a wild grin with fangs
   Headgear headgear = Headgear::None;
   Col gear = Hex(0xC02030), gear2 = Hex(0xE8C048);  // the headgear's colours (band or hat or helm; tails, plume)
   bool glowEyes = false;     // eyes that burn with their own light
+  Crown crown = Crown::None;  // circlet in gold with an accent gem; crown in the metal colour
 };
 
 // A portrait in the colours of a figure's palette: skin, hair, eyes, jacket (cloth 1), trim,

@@ -79,7 +79,6 @@ struct FighterSpec {
   // The fighter's emblem on its map plate (drawn into the 100 × 40 plate right of the face);
   // empty: light stripes.
   std::function<void(Img& plate, Col glow)> plateMotif;
-  bool standIn = false;
 
   std::map<int, Pose> poses;
   std::map<int, std::string> cellNames;
@@ -103,12 +102,18 @@ FighterSpec RosterFighter(int index, const std::string& base, const std::string&
 
 // Every fighter of the roster, in asset order (COLLET, NOTHFEIR, ..., Oldcollet).
 std::vector<FighterSpec> MakeRoster();
+// The fighters of content/fighter_<name>.cpp.
 FighterSpec MakeCollet();
 FighterSpec MakeNothfeir();
 FighterSpec MakeJoe();
 FighterSpec MakeGyril();
 FighterSpec MakeMetchen();
 FighterSpec MakeAldis();
+FighterSpec MakeReia();
+FighterSpec MakeFaulona();
+FighterSpec MakeIce();
+FighterSpec MakeDhast();
+FighterSpec MakeOldcollet();
 
 // Effect-sheet helpers shared by every fighter: the plates and cut-ins of anims 0..3 and the win
 // quotes at cells 61 and 62 of both sheets.

@@ -481,6 +481,12 @@ void AddHead(std::vector<ShapeItem>& back, std::vector<ShapeItem>& out, const Bo
       cap = {H(-1.1f, 1.0f), H(-1.25f, -0.1f), H(-0.9f, -0.95f), H(0.0f, -1.25f), H(0.85f, -0.95f), H(1.2f, -0.2f),
              H(1.15f, 0.55f), H(0.85f, 0.2f), H(0.55f, 0.45f), H(0.3f, 0.05f), H(-0.1f, 0.35f), H(-0.4f, 1.0f)};
       break;
+    case HairStyle::Buns:
+      // Drawn up: the short cap, and two buns on the crown behind it.
+      cap = {H(-1.05f, 0.45f), H(-1.15f, -0.2f), H(-0.8f, -0.95f), H(0.0f, -1.2f), H(0.8f, -0.95f), H(1.12f, -0.35f),
+             H(0.95f, 0.1f), H(0.6f, -0.2f), H(0.3f, 0.05f), H(-0.1f, -0.2f), H(-0.35f, 0.45f)};
+      for (Pt bun : {H(-0.95f, -0.85f), H(-0.2f, -1.3f)}) back.push_back(Volume(CircleC(bun, rx * 0.45f), bun, u, v, rx * 0.45f, rx * 0.45f, kHair, kGHairB));
+      break;
     case HairStyle::Bald:
     case HairStyle::Hood:
       break;
@@ -501,6 +507,19 @@ void AddHead(std::vector<ShapeItem>& back, std::vector<ShapeItem>& out, const Bo
     out.push_back(Flat(bow1, kAccent, 2, kGHead));
     out.push_back(Flat(bow2, kAccent, 3, kGHead));
     out.push_back(Capsule(k, k, 1.0f, 1.0f, kAccent, kGHead));
+  }
+  if (b.crown == Crown::Circlet) {
+    out.push_back(Flat(Ribbon({H(-1.02f, -0.38f), H(0.0f, -0.7f), H(1.0f, -0.5f)}, 1.1f, 1.0f), kGold, 3, kGHead));
+    out.push_back(Capsule(H(0.95f, -0.5f), H(0.95f, -0.5f), 0.9f, 0.9f, kAccent, kGHead));
+  } else if (b.crown == Crown::Tiara) {
+    const float tips[3][3] = {{-0.45f, -1.0f, 0.55f}, {0.15f, -1.12f, 0.8f}, {0.65f, -0.95f, 0.55f}};  // base x, base y, height
+    for (const auto& t : tips) {
+      Contour spike{H(t[0] - 0.22f, t[1]), H(t[0], t[1] - t[2]), H(t[0] + 0.22f, t[1])};
+      ShapeItem sp = Volume(spike, H(t[0], t[1] - t[2] * 0.4f), u, v, rx * 0.3f, ry * 0.5f, kMetal, kGHead);
+      sp.shiny = true;
+      out.push_back(sp);
+    }
+    out.push_back(Flat(Ribbon({H(-0.75f, -0.92f), H(0.15f, -1.1f), H(0.95f, -0.85f)}, 0.9f, 0.9f), kMetal, 3, kGHead));
   }
 }
 

@@ -82,7 +82,9 @@ struct Pose {
 };
 
 // Hair styles and costume switches of a body description.
-enum class HairStyle : uint8_t { Ponytail, Long, Short, Spiky, Bob, Bald, Hood };
+enum class HairStyle : uint8_t { Ponytail, Long, Short, Spiky, Bob, Bald, Hood, Buns };
+// Something worn on the head: a thin band with a gem, or a crown of crystal spikes.
+enum class Crown : uint8_t { None, Circlet, Tiara };
 enum class WeaponKind : uint8_t { None, Sword, Staff, Claw, Spear, Book, Fan };
 
 // A costume piece fixed to a joint (a hat, horns, a helmet's plume, a cape, a headband's tails, a
@@ -129,6 +131,7 @@ struct BodyDesc {
   bool shoulderPads = false;
   float muscle = 1.0f;      // limb thickness scale
   std::vector<Attachment> extras;  // costume pieces on the joints
+  Crown crown = Crown::None;  // band in kGold with a kAccent gem; crown in kMetal
 };
 // A costume piece worn on both hands (claws, fire): the front hand's drawn over the arm, the back
 // hand's behind the body, each shown with its own toggle bit (0: always worn).

@@ -25,6 +25,13 @@ Img Keyed(const Img& img, float threshold) {
   return out;
 }
 
+Img Inked(const Img& img, Col ink) {
+  Img out = img;
+  HardenAlpha(out, 0.5f);
+  Outline(out, ink, 0.3f);
+  return out;
+}
+
 Img Crescent(int w, int h, Col core, Col edge, float t, float thick) {
   Img img = Opaque(w, h);
   float cx = w * 0.18f, cy = h * 0.5f;

@@ -28,5 +28,7 @@ Img Shard(int w, int h, Col core, Col edge);
 Img ShadowEllipse(int w, int h);
 // Hardened copy of an effect picture for the sheet: near-black pixels become transparent.
 Img Keyed(const Img& img, float threshold = 0.06f);
+// A sprite for plain (keyed) drawing: hard alpha and a one-pixel outline of the given ink.
+Img Inked(const Img& img, Col ink);
 
 }  // namespace content

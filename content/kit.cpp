@@ -419,4 +419,120 @@ void EffectAnim(FighterSpec& f, int anim, const std::string& name, int first, in
   f.effect.data.anims[size_t(anim)] = AnimRec{name, BuildFrames(k, false)};
 }
 
+ReactionPoses ReactionsFrom(const Pose& st, const Pose& cr, float recoil) {
+  ReactionPoses r;
+  r.hit = st;
+  r.hit.torso = -14 * recoil, r.hit.head = -14, r.hit.hipX = -2 * recoil, r.hit.face = 2, r.hit.armF = Ang(40, 70);
+  r.hit.armB = Ang(-40, -20), r.hit.weapon = 70, r.hit.hairSwing = 25;
+  r.hitHard = r.hit;
+  r.hitHard.torso = -24 * recoil, r.hitHard.head = -20, r.hitHard.hipX = -3 * recoil, r.hitHard.hipY = st.hipY + 0.8f;
+  r.hitHard.armF = Ang(60, 100), r.hitHard.armB = Ang(-60, -40), r.hitHard.weapon = 100, r.hitHard.hairSwing = 35, r.hitHard.skirtFlare = 1;
+  r.airBack = st;
+  r.airBack.hipY = st.hipY - 5, r.airBack.torso = -40 * recoil, r.airBack.head = -20, r.airBack.face = 2;
+  r.airBack.legF = Ang(60, 20), r.airBack.legB = Ang(30, 10), r.airBack.armF = Ang(150, 160), r.airBack.armB = Ang(-150, -170);
+  r.airBack.weapon = 160, r.airBack.hairSwing = 40, r.airBack.skirtFlare = 2;
+  r.airSpin = r.airBack;
+  r.airSpin.torso = -85, r.airSpin.hipY = st.hipY - 3, r.airSpin.legF = Ang(110, 90), r.airSpin.legB = Ang(80, 70);
+  r.airSpin.armF = Ang(-160, -140), r.airSpin.armB = Ang(-130, -120), r.airSpin.weapon = -120;
+  r.airFall = r.airBack;
+  r.airFall.torso = -60, r.airFall.legF = Ang(90, 60), r.airFall.legB = Ang(70, 50), r.airFall.armF = Ang(170, 150);
+  r.airFall.armB = Ang(-120, -100);
+  r.lying = st;
+  r.lying.torso = -88, r.lying.hipY = -4, r.lying.hipX = 4, r.lying.head = -5, r.lying.face = 2;
+  r.lying.legF = Ang(84, 96), r.lying.legB = Ang(80, 92), r.lying.footF = 80, r.lying.footB = 70;
+  r.lying.armF = Ang(-120, -100), r.lying.armB = Ang(-150, -160), r.lying.weapon = -95, r.lying.hairSwing = -60, r.lying.noBody = true;
+  r.getUp = cr;
+  r.getUp.hipY = -8, r.getUp.torso = 40, r.getUp.head = -10, r.getUp.legF = At(7, 0), r.getUp.legB = At(-6, -1);
+  r.getUp.armF = Reach(6, 9), r.getUp.armB = Reach(4, 10), r.getUp.weapon = 60, r.getUp.noBody = true;
+  return r;
+}
+
+ReactionCells ReactionCellsOf(FighterSpec& f, const ReactionPoses& p) {
+  ReactionCells c;
+  c.hit = f.Cell("hit", p.hit);
+  c.hitHard = f.Cell("hit hard", p.hitHard);
+  c.airBack = f.Cell("knocked back in the air", p.airBack);
+  c.airSpin = f.Cell("spinning in the air", p.airSpin);
+  c.airFall = f.Cell("falling", p.airFall);
+  c.lying = f.Cell("lying", p.lying);
+  c.getUp = f.Cell("getting up", p.getUp);
+  auto looked = [&](const char* name, Pose pose, Look look) {
+    pose.look = look;
+    return f.Cell(name, pose);
+  };
+  c.burnAir = looked("burning in the air", p.airBack, Look::Burn);
+  c.burnLie = looked("burnt", p.lying, Look::Burn);
+  c.shockA = looked("shocked A", p.airBack, Look::ShockA);
+  c.shockB = looked("shocked B", p.airBack, Look::ShockB);
+  c.shockLieA = looked("shocked down A", p.lying, Look::ShockA);
+  c.shockLieB = looked("shocked down B", p.lying, Look::ShockB);
+  return c;
+}
+
+void ReactionAnims(FighterSpec& f, const ReactionCells& c, float weight) {
+  const float lift = 1.0f / std::sqrt(weight), carry = 1.0f / weight;
+  f.Anim(9, "hit", {K(c.hit, 3).Move(int(std::lround(-3 * carry))).Exp(), K(c.hitHard, 9).Move(int(std::lround(-5 * carry))).Exp(),
+                    K(c.hit, 4), K(c.stand, 2)});
+  f.Anim(10, "landing", {K(c.landing, int(std::lround(5 * weight)))});
+  auto arc = [&](float v0, float dx) {
+    ArcSpec a;
+    a.v0 = v0 * lift, a.gravity = 0.32f, a.maxFall = 6, a.dxPerTick = dx * carry;
+    return a;
+  };
+  f.Anim(11, "launched", Ballistic({{c.airBack, 10}, {c.airFall, 40}}, arc(3.2f, -1.2f)));
+  f.Anim(12, "knocked out", Ballistic({{c.airBack, 6}, {c.airSpin, 10}, {c.airFall, 40}}, arc(4.5f, -1.5f)));
+  f.Anim(13, "thrown back", Ballistic({{c.airBack, 8}, {c.airFall, 42}}, arc(3.6f, -1.3f)));
+  f.Anim(15, "knocked down", Ballistic({{c.airBack, 5}, {c.airSpin, 12}, {c.airFall, 40}}, arc(4.2f, -1.8f)));
+  f.Anim(38, "blown away", Ballistic({{c.airSpin, 8}, {c.airBack, 6}, {c.airSpin, 8}, {c.airFall, 40}}, arc(5.2f, -2.2f)));
+  f.Anim(52, "forced down", Ballistic({{c.airBack, 4}, {c.airSpin, 14}, {c.airFall, 40}}, arc(4.8f, -2.0f)));
+  f.Anim(39, "burning", Ballistic({{c.burnAir, 56}}, arc(3.8f, -1.2f)));
+  std::vector<Phase> sh;
+  for (int i = 0; i < 14; ++i) sh.push_back({i % 2 ? c.shockB : c.shockA, 4});
+  f.Anim(42, "electrified", Ballistic(sh, arc(3.8f, -1.2f)));
+  const int rise = int(std::lround(8 * weight));
+  f.Anim(14, "bounce", {K(c.lying, 12).Exp(), K(c.getUp, rise), K(c.crouch, 6)});
+  f.Anim(37, "down", {K(c.lying, 26).Exp(), K(c.getUp, rise), K(c.crouch, 6)});
+  f.Anim(40, "burnt down", {K(c.burnLie, 20).Exp(), K(c.lying, 10), K(c.getUp, rise), K(c.crouch, 6)});
+  std::vector<Key> el;
+  for (int i = 0; i < 6; ++i) el.push_back(K(i % 2 ? c.shockLieB : c.shockLieA, 3).Exp());
+  Append(el, {K(c.lying, 10), K(c.getUp, rise), K(c.crouch, 6)});
+  f.Anim(43, "electrified down", el);
+  f.Anim(45, "knocked out down", {K(c.lying, 8).Exp(), K(c.lying, 2000)});
+  ArcSpec g;
+  g.v0 = 0.5f, g.gravity = 0.3f, g.maxFall = 6, g.dxPerTick = -1.0f * carry;
+  f.Anim(49, "guard in the air, pushed", Ballistic({{c.guardAir, 10}, {c.jumpFall, 36}}, g));
+}
+
+std::vector<int> RollCells(FighterSpec& f, const Pose& crouch, float hipY) {
+  std::vector<int> cells;
+  for (int i = 0; i < 4; ++i) {
+    float turn = 60.0f + i * 90.0f;
+    Pose t = Tuck(crouch, turn, hipY - 20 * std::max(0.0f, -std::cos(Deg(turn))));
+    t.head = 20, t.noBody = true;
+    cells.push_back(f.Cell("roll " + std::to_string(i), t));
+  }
+  return cells;
+}
+
+std::vector<Key> RollKeys(const std::vector<int>& roll, int pictures, bool forward, int ticks, int dx, int crouch) {
+  std::vector<int> order;
+  for (int i = 0; i < pictures; ++i) order.push_back(roll[size_t(forward ? i % 4 : 3 - i % 4)]);
+  std::vector<Key> k = Cycle(order, ticks, 1, dx, true, false);
+  for (Key& key : k) key.invincible = true;
+  k.push_back(K(crouch, ticks + 1));
+  return k;
+}
+
+void EffectPicture(FighterSpec& f, int cell, const Img& img, int ax, int ay, const PlayBox& box, bool attack) {
+  CellPicture pic;
+  pic.variants = {img};
+  pic.originX = float(img.w >> 1) - float(ax);
+  pic.originY = float(img.h >> 1) - float(ay);
+  f.effect.packer.Add(cell, pic, true);
+  CellRec& c = f.effect.data.cells[size_t(cell)];
+  c.attack = attack ? BoxFromPlay(box) : StoredBox{};
+  c.body = BoxFromPlay(box);
+  c.name = "effect";
+}
+
 }  // namespace content

@@ -75,4 +75,35 @@ void EffectCells(FighterSpec& f, int firstCell, int frames, const EffectLook& lo
 void EffectAnim(FighterSpec& f, int anim, const std::string& name, int firstCell, int frames, int ticks, int dx, int dy,
                 int damage, int ground, int air);
 
+// ---- building blocks for fighters drawn with poses of their own ----------------------------------
+
+// The reaction pictures of a fighter; the burnt and electrified looks are made from the airborne
+// and lying poses.
+struct ReactionPoses {
+  Pose hit, hitHard, airBack, airSpin, airFall, lying, getUp;
+};
+struct ReactionCells {
+  int stand = 0, crouch = 0, landing = 0, guardAir = 0, jumpFall = 0;  // cells of the fighter's own moves
+  int hit = 0, hitHard = 0, airBack = 0, airSpin = 0, airFall = 0, lying = 0, getUp = 0;
+  int burnAir = 0, burnLie = 0, shockA = 0, shockB = 0, shockLieA = 0, shockLieB = 0;
+};
+// Reaction poses made from a fighter's own stance and crouch (its legs, build, weapon and hair);
+// recoil > 1 throws the body further back (light fighters), < 1 less (heavy ones). A fighter
+// adjusts what it holds and how it falls on the result.
+ReactionPoses ReactionsFrom(const Pose& stance, const Pose& crouch, float recoil = 1.0f);
+// Registers the reaction cells (the fields of the own moves are left to the caller).
+ReactionCells ReactionCellsOf(FighterSpec& f, const ReactionPoses& p);
+// Hit reactions, knock-downs, burns, shocks, the knocked-out rest and the pushed air guard
+// (anims 9, 11-15, 37-40, 42, 43, 45, 49, 52). weight > 1: thrown lower and less far, up sooner.
+void ReactionAnims(FighterSpec& f, const ReactionCells& c, float weight = 1.0f);
+// Four pictures of a tucked roll turning forward from a crouching pose; the body rises as it turns
+// over, so that the head never sinks through the floor.
+std::vector<int> RollCells(FighterSpec& f, const Pose& crouch, float hipY);
+// A roll through `pictures` quarter turns (forward or back through the roll's cells), `ticks`
+// each, moving dx in all and untouchable, then a moment crouched.
+std::vector<Key> RollKeys(const std::vector<int>& roll, int pictures, bool forward, int ticks, int dx, int crouch);
+// An effect picture of the fighter's own art, its centre (ax, ay) from the effect actor; the box
+// (actor coordinates) is where it hits (when attack) and where opposing effects cancel it.
+void EffectPicture(FighterSpec& f, int cell, const Img& img, int ax, int ay, const PlayBox& box, bool attack = true);
+
 }  // namespace content

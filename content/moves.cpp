@@ -40,16 +40,16 @@ std::vector<Key> Cycle(const std::vector<int>& cells, int ticks, int repeat, int
 }
 
 void JumpAnims(FighterSpec& f, const std::vector<Phase>& straight, const std::vector<Phase>& forward,
-               const std::vector<Phase>& backward) {
+               const std::vector<Phase>& backward, const JumpFeel& feel) {
   ArcSpec arc;
-  arc.v0 = 5.4f;
-  arc.gravity = 0.28f;
-  arc.maxFall = 7.0f;
+  arc.v0 = feel.v0;
+  arc.gravity = feel.gravity;
+  arc.maxFall = feel.maxFall;
   arc.command = true;
   f.Anim(4, "straight jump", Ballistic(straight, arc));
-  arc.dxPerTick = 1.6f;
+  arc.dxPerTick = feel.forward;
   f.Anim(5, "forward jump", Ballistic(forward, arc));
-  arc.dxPerTick = -1.4f;
+  arc.dxPerTick = feel.backward;
   f.Anim(6, "backward jump", Ballistic(backward, arc));
 }
 

@@ -30,9 +30,14 @@ std::vector<Key> Cycle(const std::vector<int>& cells, int ticks, int repeat, int
 // Appends keys.
 inline void Append(std::vector<Key>& to, const std::vector<Key>& more) { to.insert(to.end(), more.begin(), more.end()); }
 
-// The jump animations (4 straight, 5 forward, 6 backward): 40 ticks, about 52 pixels high,
-// every frame one tick (air attacks run against the jump frame by frame), command window on.
+// How a fighter jumps: take-off speed, pull down, fall speed cap and sideways speeds.
+struct JumpFeel {
+  float v0 = 5.4f, gravity = 0.28f, maxFall = 7.0f, forward = 1.6f, backward = -1.4f;
+};
+// The jump animations (4 straight, 5 forward, 6 backward): with the default feel 40 ticks, about
+// 52 pixels high, every frame one tick (air attacks run against the jump frame by frame),
+// command window on.
 void JumpAnims(FighterSpec& f, const std::vector<Phase>& straight, const std::vector<Phase>& forward,
-               const std::vector<Phase>& backward);
+               const std::vector<Phase>& backward, const JumpFeel& feel = JumpFeel());
 
 }  // namespace content

@@ -94,7 +94,7 @@ const std::vector<Fighter>& Roster() {
       {"METCHEN", "CHMETCHEN", {27, 28, 29, 30, 31, 35}, {}, true, {7, 12, 15, 34}, {27, 28, 29, 30, 31}},
       {"ALDIS", "CHALDIS", {27, 28, 29, 30, 31, 32, 33, 34, 35, 36}, {}, true, {12}, {28, 30}},
       {"REIA", "CHREIA", {27, 28, 29, 35}, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, true, {6, 9, 11, 12, 16, 23}, {}},
-      {"FAULONA", "CHFAULONA", {27, 28, 29, 30, 31, 32, 33, 35}, {}, true, {17, 23, 24, 43, 44}, {27, 29}},
+      {"FAULONA", "CHFAULONA", {27, 28, 29, 30, 31, 32, 33, 35}, {}, true, {17, 23, 24, 43, 44}, {27, 28, 29}},
       {"ICE", "CHICE", {27, 28, 29, 30, 31, 32, 35, 36}, {6, 7, 8, 9, 10, 11, 12}, true, {7, 10, 12, 16, 35, 36}, {27, 28}},
       {"DHAST", "CHDHAST", {27, 28, 29, 30, 31, 32, 35}, {6, 8}, true, {4, 6, 23, 39, 42, 43, 46}, {}},
       {"Oldcollet", "CHOLDCOLLET", {27, 28, 29, 30, 31, 32, 35, 36}, {6, 7}, false, {34, 64, 65}, {31, 32, 36}},
@@ -268,12 +268,13 @@ TEST_P(FighterContent, BodyFramesAndBoxesServeTheRules) {
     std::vector<int> h = Heights(*body, a);
     EXPECT_GT(h.back(), 70) << f.base << " anim " << a << " must fall below the ground from the top of a jump";
   }
-  // Every animation that lifts the fighter brings it back below the ground line.
+  // Every animation that lifts the fighter brings it back to the ground line or below it (a
+  // ground move that passes below it ends there, so one that goes on afterwards stops at it).
   for (int a : entered) {
     if (a == 53) continue;
     std::vector<int> h = Heights(*body, a);
     if (!h.empty() && *std::min_element(h.begin(), h.end()) < 0) {
-      EXPECT_GT(h.back(), 0) << f.base << " anim " << a << " floats";
+      EXPECT_GE(h.back(), 0) << f.base << " anim " << a << " floats";
     }
   }
   for (int a : f.airSpecials) EXPECT_GT(Heights(*body, a).back(), 60) << f.base << " air special " << a;
@@ -469,6 +470,93 @@ TEST(FighterTriggers, StandWhereTheirMovesNeedThem) {
   const Asset& old = *b["Oldcollet"];
   for (int c : {64, 65}) EXPECT_TRUE(InAny(old, Roster()[10].specials, c)) << "Oldcollet cell " << c;
   EXPECT_TRUE(old.Shows(20, 34));
+
+  // Cells that spawn act on every tick they are shown: each throw shows its cell one tick at a
+  // time (REIA's rain is 19 pieces a tick).
+  const std::map<std::string, std::vector<int>> spawning = {
+      {"REIA", {6, 9, 11, 12, 16, 23}}, {"ICE", {7, 10, 12, 35, 36}}, {"DHAST", {39, 42}}, {"Oldcollet", {64, 65}}};
+  for (const auto& [name, cells] : spawning)
+    for (int a = 0; a < kAnimCount; ++a)
+      for (int c : cells)
+        if (b[name]->Shows(a, c)) {
+          EXPECT_EQ(TicksShown(*b[name], a, c), 1) << name << " anim " << a << " spawns from cell " << c << " on several ticks";
+        }
+  // Where a spawn depends on the move that shows the cell, the cell stands in each of those moves.
+  EXPECT_TRUE(ice.Shows(27, 10) && ice.Shows(28, 10) && ice.Shows(36, 10)) << "freeze blades of special 1, special 2 and super 2";
+  EXPECT_TRUE(ice.Shows(31, 35) && ice.Shows(32, 35)) << "freezing sprites of specials 5 and 6";
+  EXPECT_TRUE(ice.Shows(35, 7) && ice.Shows(35, 36) && ice.Shows(29, 12));
+  // FAULONA's dive kicks switch to the rebound only where they can touch something; her standing
+  // A (which the computer guards crouching) strikes low, under a standing guard.
+  EXPECT_TRUE(faulona.Has(BoxAttack, 23) && faulona.Has(BoxAttack, 24));
+  const int standingGuardBottom = faulona.Box(BoxGuard, faulona.Anim(7).Cell[0]).bottom;
+  bool kicksLow = false;
+  for (int fr = 0; fr < faulona.Frames(17); ++fr) {
+    int c = faulona.Anim(17).Cell[fr];
+    if (faulona.Has(BoxAttack, c)) kicksLow = faulona.Box(BoxAttack, c).top > standingGuardBottom;
+  }
+  EXPECT_TRUE(kicksLow);
+}
+
+// A move started on the ground ends as soon as it passes below the ground line: no blow and no
+// cell the code looks for may come after that. (Checked for the fighters drawn with their own
+// poses; the stand-ins still come from the kit.)
+TEST(FighterMoves, GroundMovesLandOnlyAfterTheirBlows) {
+  for (const Fighter& f : Roster()) {
+    const std::string base = f.base;
+    if (base != "COLLET" && base != "REIA" && base != "FAULONA" && base != "ICE" && base != "DHAST" && base != "Oldcollet") continue;
+    std::unique_ptr<Asset> body = Load(base);
+    for (int a : f.specials) {
+      if (std::count(f.airSpecials.begin(), f.airSpecials.end(), a)) continue;
+      std::vector<int> h = Heights(*body, a);
+      size_t below = size_t(std::find_if(h.begin(), h.end(), [](int y) { return y > 0; }) - h.begin());
+      for (size_t fr = below + 1; fr < h.size(); ++fr) {
+        EXPECT_FALSE(body->Anim(a).Damage[fr] > 0 || f.triggers.count(body->Anim(a).Cell[fr]))
+            << base << " anim " << a << " frame " << fr << " comes after the landing";
+      }
+    }
+  }
+}
+
+// The effects whose life ends by a rule of where they go must get there within their animation.
+TEST(FighterEffects, TravelWhereTheirRulesEndThem) {
+  auto travel = [](const Asset& a, int anim, bool horizontal) {
+    int sum = 0;
+    for (int fr = 0; fr < a.Frames(anim); ++fr) sum += horizontal ? a.Anim(anim).Dx[fr] : a.Anim(anim).Dy[fr];
+    return sum;
+  };
+  // ICE's pieces take the cut-in's place when their animation ends: the blades thrown from the
+  // air reach the floor from the top of a jump, and the sprites leave the band, before that.
+  std::unique_ptr<Asset> ice = Load("ICEEf");
+  for (int a : {8, 9}) EXPECT_GE(travel(*ice, a, false), 130) << "ICEEf anim " << a;
+  for (int a : {10, 11}) EXPECT_GE(travel(*ice, a, true), 200) << "ICEEf anim " << a;
+  // REIA's rain starts 160 to 210 pixels behind the view and up to 570 above the ground line: it
+  // must come into the view and reach the floor. The dropping orb bursts below 10.
+  std::unique_ptr<Asset> reia = Load("REIAEf");
+  EXPECT_GE(travel(*reia, 16, true), 210);
+  EXPECT_GT(travel(*reia, 16, false), 580);
+  EXPECT_GT(travel(*reia, 13, false), 10);
+  // Oldcollet's diving echo bursts on the floor; the straight one keeps its height.
+  std::unique_ptr<Asset> old = Load("OldcolletEf");
+  EXPECT_GT(travel(*old, 7, false), 0);
+  EXPECT_EQ(travel(*old, 6, false), 0);
+}
+
+// Oldcollet's victory lines are COLLET's voices: her quote pictures say the same words (the same
+// letter shapes; the colours of two sheets' palettes may differ slightly).
+TEST(FighterQuotes, OldcolletSaysWhatColletsVoiceSays) {
+  std::unique_ptr<Asset> collet = Load("COLLET"), old = Load("Oldcollet");
+  for (int q : {61, 62}) {
+    ASSERT_EQ(collet->Width(q), old->Width(q)) << q;
+    ASSERT_EQ(collet->Height(q), old->Height(q)) << q;
+    int cx = collet->hits->BoxX[BoxPicture][q], cy = collet->hits->BoxY[BoxPicture][q];
+    int ox = old->hits->BoxX[BoxPicture][q], oy = old->hits->BoxY[BoxPicture][q];
+    bool same = true;
+    for (int y = 0; y < collet->Height(q); ++y)
+      for (int x = 0; x < collet->Width(q); ++x)
+        same &= (collet->sheet.pixels[size_t(cy + y) * collet->sheet.width + size_t(cx + x)] == 0) ==
+                (old->sheet.pixels[size_t(oy + y) * old->sheet.width + size_t(ox + x)] == 0);
+    EXPECT_TRUE(same) << "quote " << q;
+  }
 }
 
 // The voice cues keyed by state and frame: the frame exists, a new picture comes between two cues
