@@ -156,78 +156,34 @@ void TMainForm::ShowCdDrive() { panels_[Panel4].box[2] = CdDrive ? std::string(1
 
 // ---- keyboard --------------------------------------------------------------------------------------
 
+// The keyboard works the open panel's rows: each key stands for one row (any other key for the
+// panel's last row, cancel or close), so a key does exactly what a click on that row does.
 void TMainForm::FormKeyUp(uint32_t key) {
   if (outcome_ != Outcome::Running) return;
   ClearHighlights();
+  auto pick = [key](const char* keys, int other) {
+    for (int row = 0; keys[row]; ++row)
+      if (static_cast<uint32_t>(static_cast<unsigned char>(keys[row])) == key) return row;
+    return other;
+  };
   switch (MenuState) {
     case Confirming:
       panels_[Panel2].visible = false;
-      if (key == 'Y')
-        ConfirmChoice();
+      RowAction(Panel2, key == 'Y' ? 0 : 1, plat::vk::LButton);
+      break;
+    // Any other key in the main menu saves and closes, as the menu's close row does.
+    case MainMenu: RowAction(Panel1, pick("PGMOR", 5), plat::vk::LButton); break;
+    case DisplayPanel: RowAction(Panel3, pick("012", 3), plat::vk::LButton); break;
+    case MusicPanel: RowAction(Panel4, pick("OFD", 3), plat::vk::LButton); break;
+    // The stored value is one more than the digit shown; A (automatic) is 0.
+    case ControlsPanel: RowAction(Panel5, pick("A0123", 5), plat::vk::LButton); break;
+    // 1 and 2 are the speed row's left and right buttons: faster and slower.
+    case DetailPanel:
+      if (key == '2')
+        RowAction(Panel6, 0, plat::vk::RButton);
       else
-        CancelOrClose();
+        RowAction(Panel6, pick("1VHAE", 5), plat::vk::LButton);
       break;
-    case MainMenu:
-      switch (key) {
-        case 'P': StartGame(); break;
-        case 'G': OpenDisplayPanel(); break;
-        case 'M': OpenMusicPanel(); break;
-        case 'O': OpenControlsPanel(); break;
-        case 'R': OpenDetailPanel(); break;
-        // Any other key saves and closes, as the menu's close row does.
-        default: CloseLauncher(); break;
-      }
-      break;
-    case DisplayPanel:
-      if (key >= '0' && key <= '2') {
-        PendingChoice = static_cast<int8_t>(key - '0');
-        AskDisplayMode();
-      } else {
-        ReturnState = 2;
-        CancelOrClose();
-      }
-      break;
-    case MusicPanel:
-      if (key == 'O' || key == 'F') {
-        PendingChoice = key == 'O' ? 0 : 1;
-        AskMusic();
-      } else if (key == 'D') {
-        SearchDrive();
-      } else {
-        ReturnState = 5;
-        CancelOrClose();
-      }
-      break;
-    case ControlsPanel:
-      // The stored value is one more than the digit shown; A (automatic) is 0.
-      if (key == 'A' || (key >= '0' && key <= '3')) {
-        PendingChoice = key == 'A' ? 0 : static_cast<int8_t>(key - '0' + 1);
-        AskControlMode();
-      } else {
-        ReturnState = 7;
-        CancelOrClose();
-      }
-      break;
-    case DetailPanel: {
-      int action = -1;
-      switch (key) {
-        case '1': action = 0; break;
-        case '2': action = 1; break;
-        case 'H': action = 2; break;
-        case 'A': action = 3; break;
-        case 'E': action = 4; break;
-        case 'V': action = 5; break;
-        default: break;
-      }
-      if (action >= 0) {
-        PendingChoice = static_cast<int8_t>(action);
-        ChangeDetail();
-      } else {
-        ReturnState = 9;
-        CancelOrClose();
-      }
-      break;
-    }
     default:  // Starting: nothing
       break;
   }
