@@ -27,37 +27,15 @@
 #include "shell/settings.h"
 #include "shell/shell.h"
 #include "support/content_fixtures.h"
+#include "support/wave_file.h"
 
 namespace {
 
 std::string g_tempRoot;
 
-// A 16-bit mono 22 kHz WAV file of the given length, silent.
-std::string WaveFile(uint32_t ms) {
-  const uint32_t rate = 22050, bytes = rate * 2 * ms / 1000;
-  std::string out(44 + bytes, '\0');
-  auto put = [&](size_t at, uint32_t v, int n) {
-    for (int i = 0; i < n; ++i) out[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-  };
-  out.replace(0, 4, "RIFF");
-  put(4, 36 + bytes, 4);
-  out.replace(8, 8, "WAVEfmt ");
-  put(16, 16, 4);
-  put(20, 1, 2);          // PCM
-  put(22, 1, 2);          // mono
-  put(24, rate, 4);
-  put(28, rate * 2, 4);
-  put(32, 2, 2);
-  put(34, 16, 2);
-  out.replace(36, 4, "data");
-  put(40, bytes, 4);
-  return out;
-}
-
 void WriteStandInContent(const std::string& dir) {
-  using fixtures::BmpFile;
   using fixtures::WriteFile;
-  auto picture = [&](const std::string& name, int w, int h) { WriteFile(dir + "/" + name + ".bmp", BmpFile(w, h, 0x507090)); };
+  auto picture = [&](const std::string& name, int w, int h) { WriteFile(dir + "/" + name + ".bmp", testenv::SolidBmpFile(w, h, 0x907050)); };
   for (const char* n : {"COLLET", "COLLETRv", "COLLET2", "COLLETRv2"}) picture(n, 320, 1280);
   for (const char* n : {"COLLETEf", "COLLETEfRv", "COMMON", "COMMONRv"}) picture(n, 320, 1024);
   picture("FIELD_1", 320, 240);
@@ -94,7 +72,7 @@ void WriteStandInContent(const std::string& dir) {
     std::string path = VoicePaths[k][0];
     for (char& c : path)
       if (c == '\\') c = '/';
-    WriteFile(dir + "/" + path, WaveFile(1000));
+    WriteFile(dir + "/" + path, testenv::PcmWave(22050, 1, 16, 22050, 0));  // a second of silence
   }
 }
 

@@ -1,6 +1,5 @@
 // Small content files for tests and benchmarks: hit data and frame data text built from a few
-// given records (everything else blank), uncompressed 24-bit pictures, and the set of files the
-// loading scene reads.
+// given records (everything else blank), and the set of files the loading scene reads.
 #pragma once
 
 #include <array>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "actors/assets.h"
+#include "support/file_bytes.h"
 
 namespace fixtures {
 
@@ -72,35 +72,6 @@ inline std::string FrameFileText(const std::map<int, std::vector<FrameRecord>>& 
   return out;
 }
 
-// An uncompressed 24-bit picture of one colour (0x00BBGGRR).
-inline std::string BmpFile(int width, int height, uint32_t colour) {
-  const int rowBytes = (width * 3 + 3) & ~3;
-  const uint32_t dataSize = static_cast<uint32_t>(rowBytes * height);
-  std::string out(54 + dataSize, '\0');
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-  };
-  out[0] = 'B';
-  out[1] = 'M';
-  put32(2, 54 + dataSize);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(width));
-  put32(22, static_cast<uint32_t>(height));
-  out[26] = 1;
-  out[28] = 24;
-  put32(34, dataSize);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      size_t p = 54 + static_cast<size_t>(y) * rowBytes + static_cast<size_t>(x) * 3;
-      out[p] = static_cast<char>((colour >> 16) & 0xFF);
-      out[p + 1] = static_cast<char>((colour >> 8) & 0xFF);
-      out[p + 2] = static_cast<char>(colour & 0xFF);
-    }
-  }
-  return out;
-}
-
 inline void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -109,7 +80,7 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
 // stage FIELD_1, the common and menu sets, the portraits), written into `dir`. Pictures are
 // `sheetHeight` rows of 320 pixels (portraits 160 × 230); the data files are complete.
 inline void WriteLoadingContent(const std::string& dir, int sheetHeight = 16) {
-  auto picture = [&](const std::string& name, int w, int h) { WriteFile(dir + "/" + name + ".bmp", BmpFile(w, h, 0x404040)); };
+  auto picture = [&](const std::string& name, int w, int h) { WriteFile(dir + "/" + name + ".bmp", testenv::SolidBmpFile(w, h, 0x404040)); };
   for (int v = 0; v < 4; ++v) picture(AssetNameTable[AssetCollet + v], 320, sheetHeight);
   picture("COLLET2", 320, sheetHeight);
   picture("COLLETRv2", 320, sheetHeight);

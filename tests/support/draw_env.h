@@ -1,5 +1,5 @@
 // Drawing tests: the display set up on the headless backend, small pictures made in memory, and
-// Windows bitmap files written from the test.
+// Windows bitmap files written from the test (support/file_bytes.h).
 #pragma once
 
 #include <cstdint>
@@ -7,14 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 
 namespace testenv {
-
-// A Windows bitmap (.bmp) file of a picture given as 0xRRGGBB colours, top row first.
-// bits: 1, 4 or 8 (a palette of the picture's colours, which must fit), 16 (5-5-5), 24 or 32
-// (the fourth byte 0). topDown stores the rows top first (negative height).
-std::string BmpFile(int width, int height, const std::vector<uint32_t>& rgb, int bits = 24, bool topDown = false);
 
 // Five-bit colour components.
 struct Rgb5 {

@@ -1,20 +1,8 @@
 #include "support/wave_file.h"
 
+#include "support/file_bytes.h"
+
 namespace testenv {
-
-namespace {
-
-void Put16(std::string& s, uint32_t v) {
-  s += static_cast<char>(v & 0xFF);
-  s += static_cast<char>((v >> 8) & 0xFF);
-}
-
-void Put32(std::string& s, uint32_t v) {
-  Put16(s, v & 0xFFFF);
-  Put16(s, v >> 16);
-}
-
-}  // namespace
 
 std::string PcmWave(int rate, int channels, int bits, uint32_t frames, int amplitude) {
   uint32_t bytesPerSample = static_cast<uint32_t>(bits / 8);

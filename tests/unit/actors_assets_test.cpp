@@ -59,7 +59,7 @@ class RosterTest : public GameTest {
     LadderStage = 0;
     PlayMode = 1;
   }
-  void Picture(const std::string& base) { content.Write(base + ".bmp", fixtures::BmpFile(4, 4, 0x808080)); }
+  void Picture(const std::string& base) { content.Write(base + ".bmp", testenv::SolidBmpFile(4, 4, 0x808080)); }
   void AllCharactersAvailable() {
     for (int c = 0; c <= AssetOldcollet; c += 4) AssetAvailable[c] = 1;
   }
@@ -189,7 +189,7 @@ class SheetTest : public testenv::DrawTest {
     for (int32_t& h : PortraitTable) h = 0;
     SheetsLoaded = PortraitsLoaded = 0;
   }
-  void Picture(const std::string& base) { content.Write(base + ".bmp", fixtures::BmpFile(8, 8, 0x808080)); }
+  void Picture(const std::string& base) { content.Write(base + ".bmp", testenv::SolidBmpFile(8, 8, 0x808080)); }
   std::string LoadedName(int32_t handle) { return handle > 0 ? elDraw::Objects[handle].name : ""; }
 };
 

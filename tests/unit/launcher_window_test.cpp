@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "launcher/launcher_window.h"
+#include "support/file_bytes.h"
 #include "support/launcher_fixture.h"
 
 namespace {
@@ -21,34 +22,6 @@ const uint16_t kWhite = 0xFFFF;
 
 TMainForm::DriveQuery NoDrives() {
   return [](char) { return false; };
-}
-
-// A 24-bit bitmap file of one colour (0x00BBGGRR).
-std::string SolidBitmap(int width, int height, uint32_t colour) {
-  int rowBytes = (width * 3 + 3) & ~3;
-  uint32_t imageSize = static_cast<uint32_t>(rowBytes * height), fileSize = 54 + imageSize;
-  std::string f(54, '\0');
-  auto put32 = [&f](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) f[at + i] = static_cast<char>(v >> (8 * i));
-  };
-  f[0] = 'B';
-  f[1] = 'M';
-  put32(2, fileSize);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(width));
-  put32(22, static_cast<uint32_t>(height));
-  f[26] = 1;
-  f[28] = 24;
-  put32(34, imageSize);
-  std::string row(static_cast<size_t>(rowBytes), '\0');
-  for (int x = 0; x < width; ++x) {
-    row[x * 3] = static_cast<char>(colour >> 16);
-    row[x * 3 + 1] = static_cast<char>(colour >> 8);
-    row[x * 3 + 2] = static_cast<char>(colour);
-  }
-  for (int y = 0; y < height; ++y) f += row;
-  return f;
 }
 
 class LauncherWindowTest : public testenv::LauncherFixture {
@@ -229,9 +202,9 @@ TEST_F(LauncherWindowTest, BackgroundComesFromThePictureFileWhenThereIsOne) {
     std::string file;
     bool topLeftFromFile, statusBoxFromFile;
   } cases[] = {
-      {"whole picture", SolidBitmap(300, 296, 0x2020C8), true, true},
-      {"smaller picture: the stand-in shows around it", SolidBitmap(8, 8, 0x2020C8), true, false},
-      {"cut short: not a picture", SolidBitmap(300, 296, 0x2020C8).substr(0, 80), false, false},
+      {"whole picture", testenv::SolidBmpFile(300, 296, 0xC82020), true, true},
+      {"smaller picture: the stand-in shows around it", testenv::SolidBmpFile(8, 8, 0xC82020), true, false},
+      {"cut short: not a picture", testenv::SolidBmpFile(300, 296, 0xC82020).substr(0, 80), false, false},
   };
   for (const Case& c : cases) {
     content.Write("tarnelcfg.bmp", c.file);
