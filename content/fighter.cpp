@@ -131,6 +131,7 @@ void AddPlatesAndCutIns(FighterSpec& f) {
     e.packer.Add(2, CellPicture::Centred(card), true);
   }
   // Anim 1: the super move's name, drawn in the enlarged world view near the bottom.
+  const Img title = LetterFit(f.titleSjis, Style(0, 14, Hex(0xFFFFFF), Mix(glow, Hex(0xFFFFFF), 0.3f), Hex(0x000010), 1.0f, true), 146);
   for (int k = 0; k < 2; ++k) {
     Img band(156, 20);
     FillShaded(band, One(Polygon({{8, 0}, {156, 0}, {148, 20}, {0, 20}})), [&](float x, float) {
@@ -138,15 +139,14 @@ void AddPlatesAndCutIns(FighterSpec& f) {
       float streak = k == 0 ? 0 : std::exp(-std::pow((t - 0.6f) * 7, 2.0f)) * 0.5f;
       return Mix(Mix(dark, Hex(0x000000), 0.3f), glow, 0.25f + streak);
     });
-    Img t = LetterFit(f.titleSjis, Style(0, 14, Hex(0xFFFFFF), Mix(glow, Hex(0xFFFFFF), 0.3f), Hex(0x000010), 1.0f, true), 146);
-    Blit(band, t, (156 - t.w) / 2, (20 - t.h) / 2);
+    Blit(band, title, (156 - title.w) / 2, (20 - title.h) / 2);
     HardenAlpha(band, 0.5f);
     e.packer.Add(3 + k, Anchored(band, 3, 30), true);
   }
   // Anim 3: the portrait cut-in, a band across the eyes (no words: side 2 sees it mirrored).
+  const Img eyes = BustCrop(f.bust, 1.9f, 94, 80, 200, 52, false);
   for (int k = 0; k < 2; ++k) {
     Img strip(200, 52);
-    Img eyes = BustCrop(f.bust, 1.9f, 94, 80, 200, 52, false);
     FillShaded(strip, One(RectC(0, 0, 200, 52)), [&](float x, float) { return Mix(dark, Hex(0x000000), 0.2f + 0.5f * Clamp01(1 - x / 200)); });
     Blit(strip, eyes, 0, 0);
     // Light streak that moves between the two pictures.

@@ -98,7 +98,6 @@ FighterSpec MakeAldis() {
   st.armF = Reach(8, 8), st.armB = Reach(2, 9), st.weapon = 98;
   st.hairSwing = 4;
   Kit k;
-  k.stance = st;
   k.stand = f.Cell("stand", st, 0);
   // Idle: a steady breath, the spear tip drifting.
   std::vector<int> idle{k.stand};
@@ -328,17 +327,10 @@ FighterSpec MakeAldis() {
   Pose d2 = d1;
   d2.legF = At(5, -4), d2.legB = At(-5, 0), d2.hairSwing = 60;
   int dash2 = f.Cell("dash stride", d2);
-  for (int i = 0; i < 2; ++i) {
-    // The spear held level along the roll.
-    Pose t = Tuck(cr, 90.0f + i * 180.0f, -10);
-    t.noBody = true, t.weapon = 90;
-    (i ? k.roll1 : k.roll0) = f.Cell("roll " + std::to_string(i), t);
-  }
+  KitRolls(f, k, cr, -10, [](Pose& t) { t.weapon = 90; });
   Pose tg = pl;
   tg.hit = Part::None, tg.face = 0, tg.extras = 0, tg.torso = 30;
   k.tagDive = f.Cell("tag in", tg);
-  k.stA1 = jabReady, k.stA = jab, k.stB1 = slamReady, k.stB = slam, k.crA = lowJab, k.crB1 = shaftReady, k.crB = shaftSweep;
-  k.fA1 = lungeReady, k.fA = lunge, k.fA2 = lungeBack, k.fB1 = upReady, k.fB = upThrust, k.fB2 = upDone, k.jA = airThrust, k.jB = airSweep;
 
   // ---- animations ----------------------------------------------------------------------------
   KitAnims(f, k);

@@ -5,7 +5,6 @@
 
 #include "content/fx.h"
 #include "content/kit.h"
-#include "content/words.h"
 
 namespace content {
 
@@ -98,16 +97,9 @@ Pose Stance() {
 }  // namespace
 
 FighterSpec MakeCollet() {
-  FighterSpec f;
-  f.base = "COLLET";
-  f.portrait = "CHCOLLET";
-  f.voiceDir = "COLLET";
+  FighterSpec f = RosterFighter(0, "COLLET", "CHCOLLET", "COLLET");
   f.model = ColletModel();
   f.bust = ColletBust();
-  f.nameSjis = words::kNames[0];
-  f.titleSjis = words::kSuperTitles[0];
-  f.quote1 = words::kQuotes[0][0];
-  f.quote2 = words::kQuotes[0][1];
   f.effectColour = Hex(0x60D0FF);
   // Cells the game's code looks at: chains (2, 4, 9, 15, 16, 17), shouts (15, 17), spawns
   // (38, 47, 49), dust (52, 53) and the win quotes.
@@ -460,47 +452,16 @@ FighterSpec MakeCollet() {
 
   // ---- animations ----------------------------------------------------------------------------
   f.Anim(0, "stand", {K(idle0, 9).Cmd(), K(idle1, 7).Cmd(), K(idle2, 9).Cmd(), K(idle1, 7).Cmd()}, false);
-  f.Anim(1, "crouch", {K(crouch, 1).Cmd(), K(crouch, 1).Cmd()}, false);
-  f.Anim(2, "walk forward", Cycle(walk, 5, 1, 18, true, true), false);
-  f.Anim(3, "walk backward", Cycle({walk[5], walk[4], walk[3], walk[2], walk[1], walk[0]}, 6, 1, -15, true, true), false);
+  WalkAnims(f, walk, 5, 18, 6, -15);
   JumpAnims(f, {{jumpStart, 3}, {jumpRise, 11}, {jumpPeak, 12}, {jumpFall, 16}},
             {{jumpStart, 3}, {jumpRise, 5}, {flip[0], 6}, {flip[1], 6}, {flip[2], 6}, {flip[3], 5}, {jumpFall, 11}},
             {{jumpStart, 3}, {jumpRise, 5}, {flip[3], 6}, {flip[2], 6}, {flip[1], 6}, {flip[0], 5}, {jumpFall, 11}});
-  f.Anim(7, "guard", {K(guardStand, 1), K(guardStand, 10).Move(-9).Exp()}, false);
-  f.Anim(8, "guard crouching", {K(guardCrouch, 1), K(guardCrouch, 10).Move(-9).Exp()}, false);
-  f.Anim(9, "hit", {K(hit1, 3).Move(-3).Exp(), K(hit2, 9).Move(-5).Exp(), K(hit1, 4), K(idle0, 2)}, true);
-  f.Anim(10, "landing", {K(landing, 5)});
-  {
-    ArcSpec a;
-    a.v0 = 3.2f, a.gravity = 0.32f, a.maxFall = 6, a.dxPerTick = -1.2f;
-    std::vector<Key> k = Ballistic({{airBack, 10}, {airFall, 40}}, a);
-    f.Anim(11, "launched", k);
-    a.v0 = 4.5f, a.dxPerTick = -1.5f;
-    f.Anim(12, "knocked out", Ballistic({{airBack, 6}, {airSpin, 10}, {airFall, 40}}, a));
-    a.v0 = 3.6f, a.dxPerTick = -1.3f;
-    f.Anim(13, "thrown back", Ballistic({{airBack, 8}, {airFall, 42}}, a));
-    a.v0 = 4.2f, a.dxPerTick = -1.8f;
-    f.Anim(15, "knocked down", Ballistic({{airBack, 5}, {airSpin, 12}, {airFall, 40}}, a));
-    a.v0 = 5.2f, a.dxPerTick = -2.2f;
-    f.Anim(38, "blown away", Ballistic({{airSpin, 8}, {airBack, 6}, {airSpin, 8}, {airFall, 40}}, a));
-    a.v0 = 4.8f, a.dxPerTick = -2.0f;
-    f.Anim(52, "forced down", Ballistic({{airBack, 4}, {airSpin, 14}, {airFall, 40}}, a));
-    a.v0 = 3.8f, a.dxPerTick = -1.2f;
-    f.Anim(39, "burning", Ballistic({{burnAir, 56}}, a));
-    std::vector<Phase> sh;
-    for (int i = 0; i < 14; ++i) sh.push_back({i % 2 ? shockAirB : shockAirA, 4});
-    f.Anim(42, "electrified", Ballistic(sh, a));
-  }
-  f.Anim(14, "bounce", {K(lying, 12).Exp(), K(getUp1, 8), K(crouch, 6)});
-  f.Anim(37, "down", {K(lying, 26).Exp(), K(getUp1, 8), K(crouch, 6)});
-  f.Anim(40, "burnt down", {K(burnLie, 20).Exp(), K(lying, 10), K(getUp1, 8), K(crouch, 6)});
-  {
-    std::vector<Key> k;
-    for (int i = 0; i < 6; ++i) k.push_back(K(i % 2 ? shockLieB : shockLieA, 3).Exp());
-    Append(k, {K(lying, 10), K(getUp1, 8), K(crouch, 6)});
-    f.Anim(43, "electrified down", k);
-  }
-  f.Anim(45, "knocked out down", {K(lying, 8).Exp(), K(lying, 2000)});
+  GuardAnims(f, crouch, guardStand, guardCrouch, guardAir, 9);
+  ReactionCells rc;
+  rc.stand = idle0, rc.crouch = crouch, rc.landing = landing, rc.guardAir = guardAir, rc.jumpFall = jumpFall;
+  rc.hit = hit1, rc.hitHard = hit2, rc.airBack = airBack, rc.airSpin = airSpin, rc.airFall = airFall, rc.lying = lying, rc.getUp = getUp1;
+  rc.burnAir = burnAir, rc.burnLie = burnLie, rc.shockA = shockAirA, rc.shockB = shockAirB, rc.shockLieA = shockLieA, rc.shockLieB = shockLieB;
+  ReactionAnims(f, rc);
   f.Anim(16, "guard cancel", {K(gcWind, 3).Inv(), K(gcCut, 8).Hit(8, 2, 2, 4).Inv().Snd(3), K(stB3, 10)});
 
   f.Anim(17, "standing A", {K(stA1, 3).Cmd(), K(stA2, 3).Hit(5, 1, 3).Cmd().Snd(3), K(stA3, 6).Cmd()});
@@ -547,31 +508,15 @@ FighterSpec MakeCollet() {
                               K(crouch, 4)});
   f.Anim(47, "roll back", {K(roll[3], 3).Move(-5).Exp().Inv(), K(roll[2], 3).Move(-5).Exp().Inv(), K(roll[1], 3).Move(-5).Exp().Inv(),
                            K(roll[0], 3).Move(-5).Exp().Inv(), K(roll[3], 3).Move(-4).Exp().Inv(), K(crouch, 4)});
-  f.Anim(48, "guard in the air", {K(guardAir, 12).Exp()});
-  {
-    ArcSpec a;
-    a.v0 = 0.5f, a.gravity = 0.3f, a.maxFall = 6, a.dxPerTick = -1.0f;
-    f.Anim(49, "guard in the air, pushed", Ballistic({{guardAir, 10}, {jumpFall, 36}}, a));
-  }
   f.Anim(50, "dash", {K(dash1, 4).Cmd(), K(dash2, 4).Cmd(), K(dash1, 4).Cmd(), K(dash2, 4).Cmd()});
   f.Anim(53, "tag in", {K(tagDive, 30).Move(96, 132).Exp(), K(landing, 6)});
   f.Anim(54, "tag out", Cycle({dash2, dash1}, 4, 5, -200, true, false));
 
   // ---- effect sheet ----------------------------------------------------------------------------
   AddPlatesAndCutIns(f);
-  EffectAsset& e = f.effect;
   auto effectCell = [&](int cell, const Img& img, int ax, int ay, int atkW, int atkH, int atkDx = 0) {
-    CellPicture pic;
-    pic.variants = {Keyed(img)};
-    pic.center = false;
-    pic.originX = float(img.w >> 1) - ax;
-    pic.originY = float(img.h >> 1) - ay;
-    e.packer.Add(cell, pic, true);
-    CellRec& c = e.data.cells[size_t(cell)];
     PlayBox box = PlayBox::Of(ax + atkDx - atkW / 2, ay - atkH / 2, ax + atkDx + atkW / 2, ay + atkH / 2);
-    c.attack = BoxFromPlay(box);
-    c.body = BoxFromPlay(box);
-    c.name = "effect";
+    EffectPicture(f, cell, img, ax, ay, box, box);
   };
   // Anim 6: the resonance blade, a crescent at chest height ahead of her, three shimmer frames.
   for (int i = 0; i < 3; ++i) effectCell(10 + i, Crescent(22, 30, kWaveCore, kWaveEdge, i / 3.0f), 20, -8, 16, 24, 2);
@@ -596,17 +541,10 @@ FighterSpec MakeCollet() {
     effectCell(19 + i, s, 22, -10, 14, 10, 2);
   }
   {
-    std::vector<Key> k{K(10, 1)};
-    for (int t = 0; t < 60; ++t) k.push_back(K(10 + (t / 3) % 3, 1).Move(3).Hit(9, 1, 3, 2).Exp());
-    e.data.anims[6] = AnimRec{"resonance blade", BuildFrames(k, false)};
-    k = {K(13, 1)};
-    for (int t = 0; t < 42; ++t) k.push_back(K(13 + (t / 3) % 3, 1).Move(5).Hit(11, 2, 2, 2).Exp());
-    e.data.anims[7] = AnimRec{"twin resonance", BuildFrames(k, false)};
-    k = {K(16, 1), K(16, 3).Hit(3, 1, 3), K(17, 3).Hit(3, 1, 3), K(18, 3).Hit(3, 1, 3)};
-    e.data.anims[8] = AnimRec{"storm burst", BuildFrames(k, false)};
-    k = {K(19, 1)};
-    for (int t = 0; t < 22; ++t) k.push_back(K(19 + (t / 2) % 2, 1).Move(6).Hit(4, 1, 3, 1).Exp());
-    e.data.anims[9] = AnimRec{"storm shard", BuildFrames(k, false)};
+    EffectAnim(f, 6, "resonance blade", 10, 3, 60, 3, 0, 9, 1, 3);
+    EffectAnim(f, 7, "twin resonance", 13, 3, 42, 5, 0, 11, 2, 2);
+    EffectKeys(f, 8, "storm burst", {K(16, 1), K(16, 3).Hit(3, 1, 3), K(17, 3).Hit(3, 1, 3), K(18, 3).Hit(3, 1, 3)});
+    EffectAnim(f, 9, "storm shard", 19, 2, 22, 6, 0, 4, 1, 3, 2, 1);
   }
 
   // ---- voices ----------------------------------------------------------------------------------

@@ -142,16 +142,9 @@ Pose Stance() {
 }  // namespace
 
 FighterSpec MakeDhast() {
-  FighterSpec f;
-  f.base = "DHAST";
-  f.portrait = "CHDHAST";
-  f.voiceDir = "DHAST";
+  FighterSpec f = RosterFighter(9, "DHAST", "CHDHAST", "DHAST");
   f.model = DhastModel();
   f.bust = DhastBust();
-  f.nameSjis = words::kNames[9];
-  f.titleSjis = words::kSuperTitles[9];
-  f.quote1 = words::kQuotes[9][0];
-  f.quote2 = words::kQuotes[9][1];
   f.effectColour = Hex(0xE03050);
   // Cells the game's code looks at: the chains (4, 6, 23), the wave (39) and the orb (42), the
   // dust of the dashing cut (43, 46); the judgement cuts up to 42 hit rapidly (37, 38, 40, 41),
@@ -398,16 +391,13 @@ FighterSpec MakeDhast() {
 
   // ---- animations ----------------------------------------------------------------------------
   f.Anim(0, "stand", {K(idle0, 16).Cmd(), K(idle1, 16).Cmd()}, false);
-  f.Anim(1, "crouch", {K(crouch, 1).Cmd(), K(crouch, 1).Cmd()}, false);
-  f.Anim(2, "walk forward", Cycle(walk, 7, 1, 15, true, true), false);
-  f.Anim(3, "walk backward", Cycle({walk[5], walk[4], walk[3], walk[2], walk[1], walk[0]}, 7, 1, -12, true, true), false);
+  WalkAnims(f, walk, 7, 15, 7, -12);
   JumpFeel feel;
   feel.v0 = 5.1f, feel.gravity = 0.3f, feel.maxFall = 7.5f, feel.forward = 1.4f, feel.backward = -1.2f;
   JumpAnims(f, {{jumpStart, 4}, {jumpRise, 10}, {jumpPeak, 10}, {jumpFall, 14}},
             {{jumpStart, 4}, {jumpRise, 10}, {jumpPeak, 10}, {jumpFall, 14}},
             {{jumpStart, 4}, {jumpRise, 10}, {jumpPeak, 10}, {jumpFall, 14}}, feel);
-  f.Anim(7, "guard", {K(guardStand, 1), K(guardStand, 10).Move(-7).Exp()}, false);
-  f.Anim(8, "guard crouching", {K(guardCrouch, 1), K(guardCrouch, 10).Move(-7).Exp()}, false);
+  GuardAnims(f, crouch, guardStand, guardCrouch, guardAir, 7);
   ReactionAnims(f, rc, 1.3f);
   f.Anim(16, "guard cancel", {K(gcWind, 4).Inv(), K(gcCut, 8).Hit(9, 2, 2, 4).Inv().Snd(4), K(stB3, 12)});
 
@@ -445,21 +435,19 @@ FighterSpec MakeDhast() {
   f.Anim(44, "entrance", {K(idle0, 10), K(planted, 40), K(victory, 30), K(idle0, 6)});
   f.Anim(46, "roll forward", RollKeys(roll, 5, true, 4, 24, crouch));
   f.Anim(47, "roll back", RollKeys(roll, 4, false, 4, -20, crouch));
-  f.Anim(48, "guard in the air", {K(guardAir, 12).Exp()});
   f.Anim(50, "dash", {K(dash1, 5).Cmd(), K(dash2, 5).Cmd(), K(dash1, 5).Cmd()});
   f.Anim(53, "tag in", {K(tagDive, 30).Move(90, 132).Exp(), K(landing, 8)});
   f.Anim(54, "tag out", Cycle({dash2, dash1}, 5, 5, -200, true, false));
 
   // ---- effect sheet ----------------------------------------------------------------------------
   AddPlatesAndCutIns(f);
-  EffectAsset& e = f.effect;
   // Anim 6: the wave of dark fire along the floor (cell 39); it runs until it meets something or
   // leaves the band.
   for (int i = 0; i < 3; ++i) EffectPicture(f, 10 + i, DarkWave(36, 28, i / 3.0f), 6, 8, PlayBox::Of(-8, -4, 20, 22));
   {
     std::vector<Key> k;
     for (int t = 0; t < 6; ++t) k.push_back(K(10 + t / 2, 1).Move(4).Hit(10, 2, 2, 2));
-    e.data.anims[6] = AnimRec{"dark wave", BuildFrames(k, false)};
+    EffectKeys(f, 6, "dark wave", k);
   }
   // Anim 8: the dark orb (cell 42): it passes through everything, striking again with each
   // picture, until it leaves the band.
@@ -467,7 +455,7 @@ FighterSpec MakeDhast() {
   {
     std::vector<Key> k;
     for (int t = 0; t < 12; ++t) k.push_back(K(13 + t / 4, 1).Move(t % 2 ? 3 : 2).Hit(4, 1, 3, 1));
-    e.data.anims[8] = AnimRec{"dark orb", BuildFrames(k, false)};
+    EffectKeys(f, 8, "dark orb", k);
   }
 
   // ---- voices: a deep, slow man's voice ----------------------------------------------------------

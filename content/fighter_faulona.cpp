@@ -83,16 +83,9 @@ Pose Stance() {
 }  // namespace
 
 FighterSpec MakeFaulona() {
-  FighterSpec f;
-  f.base = "FAULONA";
-  f.portrait = "CHFAULONA";
-  f.voiceDir = "FAULONA";
+  FighterSpec f = RosterFighter(7, "FAULONA", "CHFAULONA", "FAULONA");
   f.model = FaulonaModel();
   f.bust = FaulonaBust();
-  f.nameSjis = words::kNames[7];
-  f.titleSjis = words::kSuperTitles[7];
-  f.quote1 = words::kQuotes[7][0];
-  f.quote2 = words::kQuotes[7][1];
   f.effectColour = Hex(0xFF9A40);
   // Cells the game's code looks at: the white-blade hand (17, dust and a shout), the dive kicks
   // that rebound (23, 24), the super's strikes that hold the opponent overhead (43, 44), and the
@@ -341,16 +334,13 @@ FighterSpec MakeFaulona() {
 
   // ---- animations ----------------------------------------------------------------------------
   f.Anim(0, "stand", {K(idle[0], 6).Cmd(), K(idle[1], 5).Cmd(), K(idle[2], 6).Cmd(), K(idle[3], 5).Cmd()}, false);
-  f.Anim(1, "crouch", {K(crouch, 1).Cmd(), K(crouch, 1).Cmd()}, false);
-  f.Anim(2, "walk forward", Cycle(walk, 4, 1, 18, true, true), false);
-  f.Anim(3, "walk backward", Cycle({walk[5], walk[4], walk[3], walk[2], walk[1], walk[0]}, 4, 1, -15, true, true), false);
+  WalkAnims(f, walk, 4, 18, 4, -15);
   JumpFeel feel;
   feel.v0 = 5.6f, feel.gravity = 0.32f, feel.maxFall = 7.5f, feel.forward = 2.0f, feel.backward = -1.7f;
   JumpAnims(f, {{jumpStart, 2}, {jumpRise, 10}, {jumpPeak, 10}, {jumpFall, 16}},
             {{jumpStart, 2}, {jumpRise, 5}, {flip[0], 5}, {flip[1], 5}, {flip[2], 5}, {flip[3], 5}, {jumpFall, 11}},
             {{jumpStart, 2}, {jumpRise, 5}, {flip[3], 5}, {flip[2], 5}, {flip[1], 5}, {flip[0], 5}, {jumpFall, 11}}, feel);
-  f.Anim(7, "guard", {K(guardStand, 1), K(guardStand, 10).Move(-10).Exp()}, false);
-  f.Anim(8, "guard crouching", {K(guardCrouch, 1), K(guardCrouch, 10).Move(-10).Exp()}, false);
+  GuardAnims(f, crouch, guardStand, guardCrouch, guardAir, 10);
   ReactionAnims(f, rc, 0.85f);
   f.Anim(16, "guard cancel", {K(gcWind, 3).Inv(), K(gcCut, 7).Move(8).Exp().Hit(8, 2, 2, 4).Inv().Snd(3), K(fwA3, 9)});
 
@@ -402,7 +392,6 @@ FighterSpec MakeFaulona() {
                           K(victory, 30), K(idle0, 4)});
   f.Anim(46, "roll forward", RollKeys(roll, 8, true, 2, 34, crouch));
   f.Anim(47, "roll back", RollKeys(roll, 7, false, 2, -30, crouch));
-  f.Anim(48, "guard in the air", {K(guardAir, 12).Exp()});
   f.Anim(50, "dash", {K(dash1, 3).Cmd(), K(dash2, 3).Cmd(), K(dash1, 3).Cmd(), K(dash2, 3).Cmd(), K(dash1, 3).Cmd()});
   f.Anim(53, "tag in", {K(tagDive, 26).Move(100, 132).Exp(), K(landing, 5)});
   f.Anim(54, "tag out", Cycle({dash2, dash1}, 3, 6, -210, true, false));

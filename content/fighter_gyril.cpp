@@ -114,7 +114,6 @@ FighterSpec MakeGyril() {
   st.armF = Reach(8, 10), st.armB = Reach(3, 12);
   st.hairSwing = 8;
   Kit k;
-  k.stance = st;
   k.stand = f.Cell("stand", st, 0);
   // Idle: twitching, claws flexing.
   std::vector<int> idle{k.stand};
@@ -353,16 +352,10 @@ FighterSpec MakeGyril() {
   Pose d2 = d1;
   d2.legF = At(5, -4), d2.legB = At(-5, 0), d2.hairSwing = 70;
   int dash2 = f.Cell("dash stride", d2);
-  for (int i = 0; i < 2; ++i) {
-    Pose t = Tuck(cr, 90.0f + i * 180.0f, -9);
-    t.noBody = true;
-    (i ? k.roll1 : k.roll0) = f.Cell("roll " + std::to_string(i), t);
-  }
+  KitRolls(f, k, cr, -9);
   Pose tg = jp;
   tg.torso = 50, tg.armF = Ang(80, 60), tg.armB = Ang(70, 50), tg.legF = Ang(10, -20), tg.legB = Ang(-20, -50), tg.hairSwing = -40;
   k.tagDive = f.Cell("pounce", tg);
-  k.stA1 = pokeReady, k.stA = poke, k.stB1 = rakeReady, k.stB = rake, k.crA = lowPoke, k.crB1 = lowRakeReady, k.crB = lowRake;
-  k.fA1 = lungeReady, k.fA = lunge, k.fA2 = lungeBack, k.fB1 = flipReady, k.fB = flipKick, k.fB2 = flipOver, k.jA = airSlash, k.jB = airRake;
 
   // ---- animations ----------------------------------------------------------------------------
   KitAnims(f, k);
@@ -428,7 +421,6 @@ FighterSpec MakeGyril() {
 
   // ---- effect sheet ------------------------------------------------------------------------------
   AddPlatesAndCutIns(f);
-  EffectAsset& e = f.effect;
   const Col core = Hex(0xE8FFD0), edge = Hex(0x30B020);
   // Anim 6: the claw wave at chest height; anim 7: a faster one low over the ground.
   for (int i = 0; i < 3; ++i) {
@@ -436,11 +428,8 @@ FighterSpec MakeGyril() {
     EffectPicture(f, 13 + i, ClawWave(30, 14, core, edge, i / 3.0f + 0.5f), 18, 12, PlayBox::Of(6, 6, 30, 18), PlayBox::Of(6, 6, 30, 18));
   }
   {
-    std::vector<Key> k6{K(10, 1)}, k7{K(13, 1)};
-    for (int t = 0; t < 56; ++t) k6.push_back(K(10 + (t / 3) % 3, 1).Move(4).Hit(9, 1, 3, 2).Exp());
-    for (int t = 0; t < 40; ++t) k7.push_back(K(13 + (t / 2) % 3, 1).Move(5).Hit(8, 2, 2, 2).Exp());
-    e.data.anims[6] = AnimRec{"gyril splash", BuildFrames(k6, false)};
-    e.data.anims[7] = AnimRec{"low splash", BuildFrames(k7, false)};
+    EffectAnim(f, 6, "gyril splash", 10, 3, 56, 4, 0, 9, 1, 3);
+    EffectAnim(f, 7, "low splash", 13, 3, 40, 5, 0, 8, 2, 2, 2);
   }
 
   // ---- voices ------------------------------------------------------------------------------------

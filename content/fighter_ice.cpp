@@ -181,16 +181,9 @@ Pose Stance() {
 }  // namespace
 
 FighterSpec MakeIce() {
-  FighterSpec f;
-  f.base = "ICE";
-  f.portrait = "CHICE";
-  f.voiceDir = "ICE";
+  FighterSpec f = RosterFighter(8, "ICE", "CHICE", "ICE");
   f.model = IceModel();
   f.bust = IceBust();
-  f.nameSjis = words::kNames[8];
-  f.titleSjis = words::kSuperTitles[8];
-  f.quote1 = words::kQuotes[8][0];
-  f.quote2 = words::kQuotes[8][1];
   f.effectColour = Hex(0x90E0FF);
   // Cells the game's code looks at: the ice sheet (7), the freeze blade (10), heaven's gate
   // (12), the story's pose (16), the sprites (35), the icicles (36), and the win quotes.
@@ -453,16 +446,13 @@ FighterSpec MakeIce() {
 
   // ---- animations ----------------------------------------------------------------------------
   f.Anim(0, "stand", {K(idle0, 12).Cmd(), K(idle1, 9).Cmd(), K(idle2, 12).Cmd(), K(idle1, 9).Cmd()}, false);
-  f.Anim(1, "crouch", {K(crouch, 1).Cmd(), K(crouch, 1).Cmd()}, false);
-  f.Anim(2, "walk forward", Cycle(walk, 5, 1, 16, true, true), false);
-  f.Anim(3, "walk backward", Cycle({walk[5], walk[4], walk[3], walk[2], walk[1], walk[0]}, 6, 1, -14, true, true), false);
+  WalkAnims(f, walk, 5, 16, 6, -14);
   JumpFeel feel;
   feel.v0 = 5.3f, feel.gravity = 0.27f, feel.forward = 1.5f, feel.backward = -1.4f;
   JumpAnims(f, {{jumpStart, 3}, {jumpRise, 11}, {jumpPeak, 12}, {jumpFall, 16}},
             {{jumpStart, 3}, {jumpRise, 6}, {flip[0], 6}, {flip[1], 6}, {flip[2], 6}, {jumpFall, 15}},
             {{jumpStart, 3}, {jumpRise, 6}, {flip[2], 6}, {flip[1], 6}, {flip[0], 6}, {jumpFall, 15}}, feel);
-  f.Anim(7, "guard", {K(guardStand, 1), K(guardStand, 10).Move(-9).Exp()}, false);
-  f.Anim(8, "guard crouching", {K(guardCrouch, 1), K(guardCrouch, 10).Move(-9).Exp()}, false);
+  GuardAnims(f, crouch, guardStand, guardCrouch, guardAir, 9);
   ReactionAnims(f, rc, 1.0f);
   f.Anim(16, "guard cancel", {K(gcWind, 3).Inv(), K(gcCut, 8).Hit(8, 2, 2, 4).Inv().Snd(3), K(stB3, 10)});
 
@@ -505,7 +495,6 @@ FighterSpec MakeIce() {
                           K(victory, 40), K(idle0, 4)});
   f.Anim(46, "roll forward", RollKeys(roll, 6, true, 3, 29, crouch));
   f.Anim(47, "roll back", RollKeys(roll, 5, false, 3, -24, crouch));
-  f.Anim(48, "guard in the air", {K(guardAir, 12).Exp()});
   f.Anim(50, "dash", {K(dash1, 4).Cmd(), K(dash2, 4).Cmd(), K(dash1, 4).Cmd(), K(dash2, 4).Cmd()});
   f.Anim(53, "tag in", {K(tagDive, 30).Move(96, 132).Exp(), K(landing, 6)});
   f.Anim(54, "tag out", Cycle({dash2, dash1}, 4, 5, -200, true, false));
@@ -514,20 +503,16 @@ FighterSpec MakeIce() {
   // Every effect of hers ends by taking the cut-in's place (the S rule), so the travelling ones
   // last long enough to leave the band, shatter on the floor or strike before that.
   AddPlatesAndCutIns(f);
-  EffectAsset& e = f.effect;
   auto box = [](int l, int t, int r, int b) { return PlayBox::Of(l, t, r, b); };
-  auto anim = [&](int index, const char* name, const std::vector<Key>& keys) { e.data.anims[size_t(index)] = AnimRec{name, BuildFrames(keys, false)}; };
   // Anim 6: the ice sheet (cell 7), on the floor 22 below her, running forward.
   for (int i = 0; i < 3; ++i) EffectPicture(f, 10 + i, IceSheet(34, 14, i / 3.0f), 10, 15, box(-6, 9, 26, 22));
   {
-    std::vector<Key> k{K(10, 1)};
-    for (int t = 0; t < 45; ++t) k.push_back(K(10 + (t / 4) % 3, 1).Move(5).Hit(2, 1, 3, 1).Exp());
-    anim(6, "ice sheet", k);
+    EffectAnim(f, 6, "ice sheet", 10, 3, 45, 5, 0, 2, 1, 3, 4, 1);
   }
   // Anim 7: heaven's gate (cell 12), a pillar bursting from the floor ahead of her and crumbling.
   const float grow[5] = {0.3f, 0.7f, 1.0f, 0.85f, 0.5f};
   for (int i = 0; i < 5; ++i) EffectPicture(f, 13 + i, IcePillar(18, 52, grow[i]), 14, 1, box(6, 27 - int(52 * grow[i]), 22, 27), i < 4);
-  anim(7, "heaven's gate", {K(13, 1), K(13, 2).Hit(3, 3, 3, 2), K(14, 3).Hit(3, 3, 3, 2), K(15, 10).Hit(4, 3, 3, 2), K(16, 4).Hit(2, 3, 3, 2),
+  EffectKeys(f, 7, "heaven's gate", {K(13, 1), K(13, 2).Hit(3, 3, 3, 2), K(14, 3).Hit(3, 3, 3, 2), K(15, 10).Hit(4, 3, 3, 2), K(16, 4).Hit(2, 3, 3, 2),
                             K(17, 4)});
   // Anims 8 and 9: freeze blades thrown down from the air; they shatter on the floor.
   for (int i = 0; i < 4; ++i) EffectPicture(f, 18 + i, FreezeBlade(14, i * 22.5f), 0, 0, box(-5, -5, 5, 5));
@@ -537,18 +522,17 @@ FighterSpec MakeIce() {
       steep.push_back(K(18 + (t / 2) % 4, 1).Move(3, 4).Hit(9, 1, 3, 2).Exp());
       shallow.push_back(K(18 + (t / 2) % 4, 1).Move(4, t % 2 ? 3 : 2).Hit(8, 1, 3, 2).Exp());
     }
-    anim(8, "freeze blade", steep);
-    anim(9, "freeze blade low", shallow);
+    EffectKeys(f, 8, "freeze blade", steep);
+    EffectKeys(f, 9, "freeze blade low", shallow);
   }
   // Anims 10 and 11: the freezing sprites, a large slow one and a small quick one.
   for (int i = 0; i < 3; ++i) EffectPicture(f, 22 + i, Snowflake(18, i * 20.0f), 4, -2, box(-3, -9, 11, 5));
   for (int i = 0; i < 3; ++i) EffectPicture(f, 25 + i, Snowflake(13, i * 20.0f), 4, -2, box(-1, -7, 9, 3));
   {
-    std::vector<Key> slow{K(22, 1)}, quick{K(25, 1)};
+    std::vector<Key> slow{K(22, 1)};
     for (int t = 0; t < 90; ++t) slow.push_back(K(22 + (t / 3) % 3, 1).Move(3, (t / 8) % 2 ? 1 : -1).Hit(9, 1, 3, 2).Exp());
-    for (int t = 0; t < 60; ++t) quick.push_back(K(25 + (t / 2) % 3, 1).Move(5).Hit(7, 1, 3, 2).Exp());
-    anim(10, "freezing sprite", slow);
-    anim(11, "freezing sprite quick", quick);
+    EffectKeys(f, 10, "freezing sprite", slow);
+    EffectAnim(f, 11, "freezing sprite quick", 25, 3, 60, 5, 0, 7, 1, 3, 2);
   }
   // Anim 12: the icicles, bursting up from the floor in steps away from her.
   // Only the grown cluster strikes: one blow per step.
@@ -558,7 +542,7 @@ FighterSpec MakeIce() {
     std::vector<Key> k{K(28, 1)};
     for (int step = 0; step < 5; ++step)
       Append(k, {K(28, 2).Move(step ? 14 : 0), K(29, 2), K(30, 4).Hit(4, step == 4 ? 2 : 3, step == 4 ? 2 : 3, 2)});
-    anim(12, "icicles", k);
+    EffectKeys(f, 12, "icicles", k);
   }
 
   // ---- voices: a cool, slow woman's voice ------------------------------------------------------

@@ -100,7 +100,6 @@ FighterSpec MakeJoe() {
   st.armF = Reach(7, -3), st.armB = Reach(8, -1);
   st.hairSwing = 6;
   Kit k;
-  k.stance = st;
   k.stand = f.Cell("stand", st, 0);
   // Idle: bouncing on the balls of his feet.
   std::vector<int> idle{k.stand};
@@ -326,16 +325,10 @@ FighterSpec MakeJoe() {
   Pose d2 = d1;
   d2.legF = At(4, -4), d2.legB = At(-4, 0), d2.hairSwing = 60;
   int dash2 = f.Cell("dash stride", d2);
-  for (int i = 0; i < 2; ++i) {
-    Pose t = Tuck(cr, 90.0f + i * 180.0f, -9);
-    t.noBody = true;
-    (i ? k.roll1 : k.roll0) = f.Cell("roll " + std::to_string(i), t);
-  }
+  KitRolls(f, k, cr, -9);
   Pose tg = jp;
   tg.torso = 24, tg.legF = Ang(60, 55), tg.footF = 999, tg.legB = Ang(110, 20), tg.armF = Reach(8, -2), tg.hairSwing = -40;
   k.tagDive = f.Cell("flying kick", tg);
-  k.stA1 = jabReady, k.stA = jab, k.stB1 = straightReady, k.stB = straight, k.crA = lowJab, k.crB1 = sweepReady, k.crB = sweep;
-  k.fA1 = bodyReady, k.fA = bodyBlow, k.fA2 = bodyBack, k.fB1 = heelReady, k.fB = heel, k.fB2 = heelBack, k.jA = knee, k.jB = hammer;
 
   // ---- animations ----------------------------------------------------------------------------
   KitAnims(f, k);

@@ -106,7 +106,6 @@ FighterSpec MakeMetchen() {
   st.armF = Reach(6, 4), st.armB = Reach(5, 5.5f), st.weapon = 60;
   st.hairSwing = 4, st.skirtFlare = 1;
   Kit k;
-  k.stance = st;
   k.stand = f.Cell("stand", st, 0);
   // Idle: rocking on her heels.
   std::vector<int> idle{k.stand};
@@ -324,17 +323,10 @@ FighterSpec MakeMetchen() {
   Pose d2 = d1;
   d2.legF = At(3, -4), d2.legB = At(-3, 0), d2.hairSwing = 60;
   int dash2 = f.Cell("dash skip", d2);
-  for (int i = 0; i < 2; ++i) {
-    Pose t = Tuck(cr, 90.0f + i * 180.0f, -7);
-    t.noBody = true;
-    (i ? k.roll1 : k.roll0) = f.Cell("roll " + std::to_string(i), t);
-  }
+  KitRolls(f, k, cr, -7);
   Pose tg = jp;
   tg.torso = 20, tg.armF = Ang(150, 160), tg.weapon = 170, tg.legF = Ang(60, 40), tg.hairSwing = -40, tg.skirtFlare = 5;
   k.tagDive = f.Cell("tag in", tg);
-  k.stA1 = tapReady, k.stA = tap, k.stB1 = bonkReady, k.stB = 12, k.crA = 7, k.crB1 = kickReady, k.crB = 15;
-  k.fA1 = swingReady, k.fA = swing, k.fA2 = swingThrough, k.fB1 = sparkReady, k.fB = spark, k.fB2 = sparkDone, k.jA = airKick;
-  k.jB = airBonk;
 
   // ---- animations ----------------------------------------------------------------------------
   KitAnims(f, k);

@@ -179,7 +179,6 @@ FighterSpec MakeNothfeir() {
   st.armF = Reach(6, 15), st.armB = Reach(-4, 15.5f);
   st.hairSwing = 6, st.skirtFlare = 0.5f;
   Kit k;
-  k.stance = st;
   k.stand = f.Cell("stand", st, 0);
   // Idle: a slow breath, the cape and hair stirring in a wind of their own.
   std::vector<int> idle{k.stand};
@@ -471,14 +470,7 @@ FighterSpec MakeNothfeir() {
   Pose d2 = d1;
   d2.hairSwing = 70, d2.skirtFlare = 6, d2.armF = Ang(60, 50);
   int dash2 = f.Cell("dash far", d2);
-  for (int i = 0; i < 2; ++i) {
-    Pose t = Tuck(cr, 90.0f + i * 180.0f, -10);
-    t.noBody = true, t.hairSwing = 40;
-    (i ? k.roll1 : k.roll0) = f.Cell("roll " + std::to_string(i), t);
-  }
-  k.counter = gcHit;
-  k.stA1 = stA1, k.stA = stA2, k.stB1 = stB1, k.stB = stB2, k.crA = crA2, k.crB1 = crB1, k.crB = crB2;
-  k.fA1 = fwA1, k.fA = fwA2, k.fA2 = fwA3, k.fB1 = fwB1, k.fB = fwB2, k.fB2 = fwB3, k.jA = jA2, k.jB = jB2;
+  KitRolls(f, k, cr, -10, [](Pose& t) { t.hairSwing = 40; });
 
   // ---- animations ----------------------------------------------------------------------------
   KitAnimOptions opt;
@@ -528,7 +520,6 @@ FighterSpec MakeNothfeir() {
 
   // ---- effect sheet ------------------------------------------------------------------------------
   AddPlatesAndCutIns(f);
-  EffectAsset& e = f.effect;
   // Cell 10: the pillar, standing on the floor (its actor stands at Y 20). The code reads its
   // size for the pillar's growth and for keeping it inside the stage.
   {
@@ -555,15 +546,13 @@ FighterSpec MakeNothfeir() {
   for (int i = 0; i < 2; ++i) EffectPicture(f, 22 + i, Meteor(16, i * 0.5f), 0, -6, PlayBox::Of(-6, -4, 6, 6), PlayBox::Of(-6, -4, 6, 6));
   {
     std::vector<Key> k6{K(14, 1), K(14, 4).Hit(1, 1, 3, 1), K(15, 4), K(16, 4), K(17, 4)};
-    e.data.anims[6] = AnimRec{"hellfire", BuildFrames(k6, false)};
+    EffectKeys(f, 6, "hellfire", k6);
     std::vector<Key> k7{K(18, 1), K(18, 4).Hit(1, 1, 3, 1), K(19, 4), K(20, 4), K(21, 4)};
-    e.data.anims[7] = AnimRec{"crimson hellfire", BuildFrames(k7, false)};
+    EffectKeys(f, 7, "crimson hellfire", k7);
     // The pillar: one picture for its whole life (its growth runs on the frame's own timer).
-    e.data.anims[8] = AnimRec{"pillar", BuildFrames({K(10, 1), K(10, 31).Hit(11, 2, 2, 3)}, false)};
-    e.data.anims[9] = AnimRec{"shard", BuildFrames({K(11, 1), K(11, 4).Move(0, -8).Exp(), K(12, 4).Move(0, -7).Exp(), K(13, 4).Move(0, -5).Exp()}, false)};
-    std::vector<Key> k10{K(22, 1)};
-    for (int t = 0; t < 44; ++t) k10.push_back(K(22 + (t / 3) % 2, 1).Move(0, 4).Hit(4, 1, 3, 1).Exp());
-    e.data.anims[10] = AnimRec{"falling stone", BuildFrames(k10, false)};
+    EffectKeys(f, 8, "pillar", {K(10, 1), K(10, 31).Hit(11, 2, 2, 3)});
+    EffectKeys(f, 9, "shard", {K(11, 1), K(11, 4).Move(0, -8).Exp(), K(12, 4).Move(0, -7).Exp(), K(13, 4).Move(0, -5).Exp()});
+    EffectAnim(f, 10, "falling stone", 22, 2, 44, 0, 4, 4, 1, 3, 3, 1);
   }
 
   // ---- voices ------------------------------------------------------------------------------------

@@ -115,17 +115,9 @@ Pose Stance() {
 }  // namespace
 
 FighterSpec MakeOldcollet() {
-  FighterSpec f;
-  f.base = "Oldcollet";
-  f.portrait = "CHOLDCOLLET";
-  f.voiceDir = "";  // she speaks with COLLET's voices
+  FighterSpec f = RosterFighter(10, "Oldcollet", "CHOLDCOLLET", "");  // she speaks with COLLET's voices
   f.model = OldcolletModel();
   f.bust = OldcolletBust();
-  f.nameSjis = words::kNames[10];
-  f.titleSjis = words::kSuperTitles[10];
-  // Her victory lines are COLLET's voices, so her quotes say what they say.
-  f.quote1 = words::kQuotes[10][0];
-  f.quote2 = words::kQuotes[10][1];
   f.effectColour = Hex(0xFF70C0);
   // Cells the game's code looks at: the chain from crouching B (34), the echoes (64, 65), and
   // the win quotes.
@@ -355,16 +347,13 @@ FighterSpec MakeOldcollet() {
 
   // ---- animations ----------------------------------------------------------------------------
   f.Anim(0, "stand", {K(idle[0], 5).Cmd(), K(idle[1], 4).Cmd(), K(idle[2], 5).Cmd(), K(idle[3], 4).Cmd()}, false);
-  f.Anim(1, "crouch", {K(crouch, 1).Cmd(), K(crouch, 1).Cmd()}, false);
-  f.Anim(2, "walk forward", Cycle(walk, 4, 1, 16, true, true), false);
-  f.Anim(3, "walk backward", Cycle({walk[5], walk[4], walk[3], walk[2], walk[1], walk[0]}, 5, 1, -15, true, true), false);
+  WalkAnims(f, walk, 4, 16, 5, -15);
   JumpFeel feel;
   feel.v0 = 6.0f, feel.gravity = 0.33f, feel.maxFall = 7.5f, feel.forward = 1.9f, feel.backward = -1.6f;
   JumpAnims(f, {{jumpStart, 2}, {jumpRise, 12}, {jumpPeak, 10}, {jumpFall, 16}},
             {{jumpStart, 2}, {jumpRise, 5}, {flip[0], 6}, {flip[1], 6}, {flip[2], 6}, {flip[3], 5}, {jumpFall, 10}},
             {{jumpStart, 2}, {jumpRise, 5}, {flip[3], 6}, {flip[2], 6}, {flip[1], 6}, {flip[0], 5}, {jumpFall, 10}}, feel);
-  f.Anim(7, "guard", {K(guardStand, 1), K(guardStand, 10).Move(-10).Exp()}, false);
-  f.Anim(8, "guard crouching", {K(guardCrouch, 1), K(guardCrouch, 10).Move(-10).Exp()}, false);
+  GuardAnims(f, crouch, guardStand, guardCrouch, guardAir, 10);
   ReactionAnims(f, rc, 0.85f);
   f.Anim(16, "guard cancel", {K(gcWind, 3).Inv(), K(gcCut, 7).Hit(7, 2, 2, 4).Inv().Snd(3), K(stB3, 9)});
 
@@ -411,23 +400,21 @@ FighterSpec MakeOldcollet() {
                           K(victory, 26), K(idle0, 4)});
   f.Anim(46, "roll forward", RollKeys(roll, 6, true, 3, 30, crouch));
   f.Anim(47, "roll back", RollKeys(roll, 5, false, 3, -26, crouch));
-  f.Anim(48, "guard in the air", {K(guardAir, 12).Exp()});
   f.Anim(50, "dash", {K(dash1, 3).Cmd(), K(dash2, 3).Cmd(), K(dash1, 3).Cmd(), K(dash2, 3).Cmd(), K(dash1, 3).Cmd()});
 
   // ---- effect sheet ----------------------------------------------------------------------------
   AddPlatesAndCutIns(f);
-  EffectAsset& e = f.effect;
   // The echoes start at her own position: the pictures stand ahead of her, at her sword.
   for (int i = 0; i < 3; ++i) EffectPicture(f, 10 + i, Echo(22, 26, i / 3.0f), 16, -10, PlayBox::Of(12, -20, 26, 0));
   {
     // Anim 6: straight ahead; it loops until it strikes or leaves the band.
     std::vector<Key> k;
     for (int t = 0; t < 6; ++t) k.push_back(K(10 + t / 2, 1).Move(4).Hit(8, 1, 3, 2));
-    e.data.anims[6] = AnimRec{"echo", BuildFrames(k, false)};
+    EffectKeys(f, 6, "echo", k);
     // Anim 7: diving down and forward; it bursts when it reaches the floor.
     k.clear();
     for (int t = 0; t < 6; ++t) k.push_back(K(13 + t / 2, 1).Move(3, 3).Hit(8, 2, 2, 2));
-    e.data.anims[7] = AnimRec{"diving echo", BuildFrames(k, false)};
+    EffectKeys(f, 7, "diving echo", k);
   }
   for (int i = 0; i < 3; ++i) {
     Img diving = Echo(22, 26, i / 3.0f);

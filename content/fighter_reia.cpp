@@ -204,16 +204,9 @@ Pose Stance() {
 }  // namespace
 
 FighterSpec MakeReia() {
-  FighterSpec f;
-  f.base = "REIA";
-  f.portrait = "CHREIA";
-  f.voiceDir = "REIA";
+  FighterSpec f = RosterFighter(6, "REIA", "CHREIA", "REIA");
   f.model = ReiaModel();
   f.bust = ReiaBust();
-  f.nameSjis = words::kNames[6];
-  f.titleSjis = words::kSuperTitles[6];
-  f.quote1 = words::kQuotes[6][0];
-  f.quote2 = words::kQuotes[6][1];
   f.effectColour = Hex(0x40E0A8);
   // Cells the game's code looks at: the sparks (6), the lance (9), the dropping orb (11), the
   // drain light or mirror (12), the rain (16), the familiars (23), and the win quotes.
@@ -459,16 +452,13 @@ FighterSpec MakeReia() {
 
   // ---- animations ----------------------------------------------------------------------------
   f.Anim(0, "stand", {K(idle0, 10).Cmd(), K(idle1, 8).Cmd(), K(idle2, 10).Cmd(), K(idle1, 8).Cmd()}, false);
-  f.Anim(1, "crouch", {K(crouch, 1).Cmd(), K(crouch, 1).Cmd()}, false);
-  f.Anim(2, "walk forward", Cycle(walk, 6, 1, 14, true, true), false);
-  f.Anim(3, "walk backward", Cycle({walk[5], walk[4], walk[3], walk[2], walk[1], walk[0]}, 6, 1, -13, true, true), false);
+  WalkAnims(f, walk, 6, 14, 6, -13);
   JumpFeel feel;
   feel.v0 = 5.0f, feel.gravity = 0.24f, feel.maxFall = 6, feel.forward = 1.3f, feel.backward = -1.2f;
   JumpAnims(f, {{jumpStart, 3}, {jumpRise, 12}, {jumpPeak, 14}, {jumpFall, 16}},
             {{jumpStart, 3}, {jumpRise, 8}, {jumpTurn, 12}, {jumpPeak, 8}, {jumpFall, 14}},
             {{jumpStart, 3}, {jumpRise, 10}, {jumpPeak, 14}, {jumpFall, 18}}, feel);
-  f.Anim(7, "guard", {K(guardStand, 1), K(guardStand, 10).Move(-10).Exp()}, false);
-  f.Anim(8, "guard crouching", {K(guardCrouch, 1), K(guardCrouch, 10).Move(-10).Exp()}, false);
+  GuardAnims(f, crouch, guardStand, guardCrouch, guardAir, 10);
   ReactionAnims(f, rc, 0.9f);
   f.Anim(16, "guard cancel", {K(gcWind, 3).Inv(), K(gcCut, 8).Hit(8, 2, 2, 4).Inv().Snd(3), K(fwA3, 10)});
 
@@ -493,31 +483,24 @@ FighterSpec MakeReia() {
                           K(twirl[1], 4), K(twirl[2], 4), K(twirl[3], 4), K(victory, 40), K(idle0, 4)});
   f.Anim(46, "roll forward", RollKeys(roll, 6, true, 3, 26, crouch));
   f.Anim(47, "roll back", RollKeys(roll, 5, false, 3, -24, crouch));
-  f.Anim(48, "guard in the air", {K(guardAir, 12).Exp()});
   f.Anim(50, "glide", {K(dash1, 4).Cmd(), K(dash2, 4).Cmd(), K(dash1, 4).Cmd(), K(dash2, 4).Cmd()});
   f.Anim(53, "tag in", {K(tagDive, 30).Move(96, 132).Exp(), K(landing, 6)});
   f.Anim(54, "tag out", Cycle({dash2, dash1}, 4, 5, -200, true, false));
 
   // ---- effect sheet ----------------------------------------------------------------------------
   AddPlatesAndCutIns(f);
-  EffectAsset& e = f.effect;
   auto box = [](int cx, int cy, int hw, int hh) { return PlayBox::Of(cx - hw, cy - hh, cx + hw, cy + hh); };
-  auto anim = [&](int index, const char* name, const std::vector<Key>& keys) { e.data.anims[size_t(index)] = AnimRec{name, BuildFrames(keys, false)}; };
   // Anims 8-11: the fan of sparks (cell 6), each flying its own way from the orb.
   EffectPicture(f, 10, Sparkle(13, 0), 0, -14, box(0, -14, 5, 5));
   EffectPicture(f, 11, Sparkle(13, 45), 0, -14, box(0, -14, 5, 5));
   const int dirs[4][2] = {{3, -2}, {4, 0}, {3, 2}, {2, -3}};
   for (int i = 0; i < 4; ++i) {
-    std::vector<Key> k{K(10, 1)};
-    for (int t = 0; t < 28; ++t) k.push_back(K(10 + (t / 3) % 2, 1).Move(dirs[i][0], dirs[i][1]).Hit(3, 1, 3, 1).Exp());
-    anim(8 + i, "spark", k);
+    EffectAnim(f, 8 + i, "spark", 10, 2, 28, dirs[i][0], dirs[i][1], 3, 1, 3, 3, 1);
   }
   // Anim 12: the lance of light (cell 9).
   for (int i = 0; i < 3; ++i) EffectPicture(f, 12 + i, Lance(30, 10, i / 3.0f), 8, -16, box(13, -16, 11, 4));
   {
-    std::vector<Key> k{K(12, 1)};
-    for (int t = 0; t < 64; ++t) k.push_back(K(12 + (t / 2) % 3, 1).Move(4).Hit(8, 1, 3, 2).Exp());
-    anim(12, "shine", k);
+    EffectAnim(f, 12, "shine", 12, 3, 64, 4, 0, 8, 1, 3, 2);
   }
   // Anim 13: the orb hops up from where the staff struck and bursts on the floor (Y > 10).
   EffectPicture(f, 15, DropOrb(14), 0, -4, box(0, -4, 6, 6));
@@ -525,20 +508,20 @@ FighterSpec MakeReia() {
     std::vector<Key> k{K(15, 1)};
     const int hop[] = {-4, -4, -3, -3, -3, -2, -2, -1, -1, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 6, 6, 6};
     for (int dy : hop) k.push_back(K(15, 1).Move(1, dy).Hit(7, 1, 3, 2).Exp());
-    anim(13, "dropping orb", k);
+    EffectKeys(f, 13, "dropping orb", k);
   }
   // Anim 14: the draining light drifts slowly forward.
   for (int i = 0; i < 3; ++i) EffectPicture(f, 16 + i, Wisp(12, i / 3.0f), 0, -12, box(5, -12, 6, 6));
   {
     std::vector<Key> k{K(16, 1)};
     for (int t = 0; t < 54; ++t) k.push_back(K(16 + (t / 3) % 3, 1).Move(t % 2 ? 2 : 1).Hit(3, 1, 3, 1).Exp());
-    anim(14, "drain light", k);
+    EffectKeys(f, 14, "drain light", k);
   }
   // Anim 15: the mirror opens, stands, and closes; only the standing pane reflects (and hits).
   EffectPicture(f, 19, Mirror(16, 38, 0.2f, 0.4f), 6, -10, box(6, -10, 3, 16), false);
   EffectPicture(f, 20, Mirror(16, 38, 0.5f, 1.0f), 6, -10, box(6, -10, 8, 19));
   EffectPicture(f, 21, Mirror(16, 38, 0.9f, 0.6f), 6, -10, box(6, -10, 4, 16), false);
-  anim(15, "mirror", {K(19, 1), K(19, 3), K(20, 30).Hit(3, 1, 3, 2), K(21, 4)});
+  EffectKeys(f, 15, "mirror", {K(19, 1), K(19, 3), K(20, 30).Hit(3, 1, 3, 2), K(21, 4)});
   // Anim 16: a needle of the rain: it sweeps in high from behind, then falls ahead of her.
   EffectPicture(f, 22, Needle(20, 8), 0, 0, box(0, 0, 9, 3));
   EffectPicture(f, 23, Needle(20, 62), 0, 0, box(0, 0, 4, 8));
@@ -546,19 +529,17 @@ FighterSpec MakeReia() {
     std::vector<Key> k{K(22, 1)};
     for (int t = 0; t < 36; ++t) k.push_back(K(22, 1).Move(6, 0).Hit(2, 1, 3, 1).Exp());
     for (int t = 0; t < 96; ++t) k.push_back(K(23, 1).Move(t % 2, 7).Hit(2, 1, 3, 1).Exp());
-    anim(16, "mirage rain", k);
+    EffectKeys(f, 16, "mirage rain", k);
   }
   // Anims 17 and 19: the familiars bob beside her shoulder (they home onto her position).
   for (int i = 0; i < 2; ++i) EffectPicture(f, 24 + i, MoonFamiliar(12, i * 0.5f), -12, -24, box(-12, -24, 6, 6));
   for (int i = 0; i < 2; ++i) EffectPicture(f, 26 + i, StarFamiliar(11, i * 0.5f), -4, -36, box(-4, -36, 5, 5));
-  anim(17, "moon familiar", {K(24, 1), K(24, 8).Move(0, -1).Hit(4, 1, 3, 1), K(25, 8).Move(0, 1).Hit(4, 1, 3, 1)});
-  anim(19, "star familiar", {K(27, 1), K(27, 8).Move(0, 1).Hit(3, 1, 3, 1), K(26, 8).Move(0, -1).Hit(3, 1, 3, 1)});
+  EffectKeys(f, 17, "moon familiar", {K(24, 1), K(24, 8).Move(0, -1).Hit(4, 1, 3, 1), K(25, 8).Move(0, 1).Hit(4, 1, 3, 1)});
+  EffectKeys(f, 19, "star familiar", {K(27, 1), K(27, 8).Move(0, 1).Hit(3, 1, 3, 1), K(26, 8).Move(0, -1).Hit(3, 1, 3, 1)});
   // Anim 18: the moon familiar flung forward by the shine.
   for (int i = 0; i < 2; ++i) EffectPicture(f, 28 + i, MoonFlying(12, i * 0.5f), -6, -24, box(-2, -24, 7, 6));
   {
-    std::vector<Key> k{K(28, 1)};
-    for (int t = 0; t < 60; ++t) k.push_back(K(28 + (t / 3) % 2, 1).Move(5).Hit(8, 1, 3, 2).Exp());
-    anim(18, "moon familiar flung", k);
+    EffectAnim(f, 18, "moon familiar flung", 28, 2, 60, 5, 0, 8, 1, 3);
   }
 
   // ---- voices: a calm, low woman's voice; sharp little breaths on her attacks ----------------

@@ -166,17 +166,6 @@ Img Orb(int size, Col core, Col edge, float phase) {
   return img;
 }
 
-Img Shard(int w, int h, Col core, Col edge) {
-  Img img(w, h);
-  Contour c{{0, h * 0.5f}, {w * 0.35f, 0}, {float(w), h * 0.5f}, {w * 0.35f, float(h)}};
-  FillShaded(img, One(c), [&](float x, float y) {
-    float k = 1 - std::fabs(y - h * 0.5f) / (h * 0.5f);
-    return Mix(edge, Mix(core, Hex(0xFFFFFF), 0.5f), k * (0.4f + 0.6f * x / w));
-  });
-  HardenAlpha(img, 0.5f);
-  return img;
-}
-
 Img ShadowEllipse(int w, int h) {
   Img img(w, h);
   Fill(img, One(EllipseC(Pt(w * 0.5f, h * 0.5f), w * 0.5f - 0.5f, h * 0.5f - 0.3f)), Hex(0x28242C));

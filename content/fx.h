@@ -22,8 +22,6 @@ Img Puff(int size, float phase, Col colour, uint32_t seed = 5);
 Img Bolt(int w, int h, uint32_t seed, Col core, Col edge);
 // A glowing orb with a bright core.
 Img Orb(int size, Col core, Col edge, float phase = 0);
-// A sharp shard pointing toward +x.
-Img Shard(int w, int h, Col core, Col edge);
 // A soft elliptical shadow (dark grey, not black).
 Img ShadowEllipse(int w, int h);
 // Hardened copy of an effect picture for the sheet: near-black pixels become transparent.

@@ -1,25 +1,17 @@
-// The common move set: a kit of generic poses and the animations every fighter shares (stand,
-// walk, jumps, guards, reactions, normal attacks, rolls, dash, tag). A fighter made from the kit
-// only describes its look and its special moves; the next fighters of the roster start here.
+// The common move set: the cells every fighter has (stand, walk, jumps, guards, reactions, normal
+// attacks, rolls, dash, tag), the animations built from them, and the building blocks of a
+// fighter's own reactions, rolls and effect pictures.
 #pragma once
 
-#include <map>
+#include <functional>
 #include <string>
 
 #include "content/moves.h"
 
 namespace content {
 
-struct KitStyle {
-  bool armed = true;        // attacks with the weapon (otherwise fists and feet)
-  float lean = 8;           // stance lean
-  float weaponRest = 118;   // weapon angle at rest
-  bool heavy = false;       // slower, bigger swings
-};
-
-// The kit's cells. Each role can be pinned to a fixed cell number before the kit is made.
+// The kit's cells, registered by the fighter that draws them.
 struct Kit {
-  Pose stance;
   int stand = 0, stand2 = 0, crouch = 0, jumpStart = 0, jumpRise = 0, jumpPeak = 0, jumpFall = 0, landing = 0;
   int walk[4] = {0, 0, 0, 0};
   int guardStand = 0, guardCrouch = 0, guardAir = 0;
@@ -27,11 +19,8 @@ struct Kit {
   int shockA = 0, shockB = 0, shockLieA = 0, shockLieB = 0;
   int stA1 = 0, stA = 0, stB1 = 0, stB = 0, crA = 0, crB1 = 0, crB = 0, fA1 = 0, fA = 0, fA2 = 0, fB1 = 0, fB = 0, fB2 = 0;
   int jA = 0, jB = 0, victory = 0, dash = 0, roll0 = 0, roll1 = 0, tagDive = 0, counter = 0;
-  // Generic poses for specials (not registered: specials copy and pin them).
-  Pose castWind, cast, riseLow, riseHigh, rush, dive, superPose, flurry1, flurry2, grab, float_, spin;
 };
 
-Kit MakeKit(FighterSpec& f, const KitStyle& style, const std::map<std::string, int>& pins = {});
 // The burning and electrified pictures of a fighter drawn in full: its own airborne, lying and
 // shocked poses in the reaction looks. Fills burnAir, burnLie, shockA, shockB, shockLieA and
 // shockLieB of the kit.
@@ -47,33 +36,26 @@ struct KitAnimOptions {
 };
 void KitAnims(FighterSpec& f, const Kit& k, const KitAnimOptions& opt = KitAnimOptions());
 
-// Shapes of special moves built from cells.
-std::vector<Key> ThrowKeys(int wind, int release, int recover, int releaseTicks = 1);
-std::vector<Key> RisingKeys(int low, int up, int fall, int damage, int height);
-std::vector<Key> RushKeys(int wind, const std::vector<int>& strike, int recover, int distance, int damage);
-std::vector<Key> DiveKeys(int wind, int dive, int damage, int forward);
-
 // Walking (anims 2 and 3): the cycle of cells forward, and in reverse order backward, each cell
 // held the given ticks, moving the given pixels in all.
 void WalkAnims(FighterSpec& f, const std::vector<int>& cells, int ticksForward, int forward, int ticksBack, int backward);
 // A fighter's own jumps (anims 4, 5 and 6): one arc over the phases, drifting forward and back
 // by the given pixels per tick; the command window stays open.
 void JumpArcs(FighterSpec& f, const std::vector<Phase>& phases, ArcSpec arc, float forward, float backward);
+// Crouch, standing and crouching guards pushed back by `push` pixels, and the guard in the air
+// (anims 1, 7, 8 and 48).
+void GuardAnims(FighterSpec& f, int crouch, int guardStand, int guardCrouch, int guardAir, int push);
+// The kit's two roll pictures: the crouch tucked and turned, each changed by `adjust` if given.
+void KitRolls(FighterSpec& f, Kit& k, const Pose& crouch, float hipY, const std::function<void(Pose&)>& adjust = nullptr);
+// An effect animation of the given keys.
+void EffectKeys(FighterSpec& f, int anim, const std::string& name, const std::vector<Key>& keys);
+// An effect animation cycling `frames` cells from `firstCell`, each `period` ticks, moving (dx, dy)
+// per tick and hitting for `damage` (push 2) for `ticks` ticks.
+void EffectAnim(FighterSpec& f, int anim, const std::string& name, int firstCell, int frames, int ticks, int dx, int dy,
+                int damage, int ground, int air, int period = 3, int push = 2);
 // A picture of the effect sheet drawn centred (ax, ay) from its actor, with its attack and body
 // boxes (absent when not valid); keyed turns near-black into the transparent colour.
 void EffectPicture(FighterSpec& f, int cell, const Img& img, int ax, int ay, const PlayBox& attack, const PlayBox& body, bool keyed = true);
-
-// Effects of stand-in sheets.
-struct EffectLook {
-  Col core = Hex(0xFFFFFF), edge = Hex(0x4080FF);
-  int kind = 0;  // 0 orb, 1 crescent, 2 spark, 3 flame, 4 shard, 5 bolt, 6 ring, 7 pillar, 8 rock
-};
-// Adds `frames` cells (first cell number given) of a look, with attack and body boxes, the
-// picture centred (ax, ay) from the actor.
-void EffectCells(FighterSpec& f, int firstCell, int frames, const EffectLook& look, int size, int ax, int ay, bool attack = true);
-// An effect animation cycling the cells with movement per tick, `ticks` long.
-void EffectAnim(FighterSpec& f, int anim, const std::string& name, int firstCell, int frames, int ticks, int dx, int dy,
-                int damage, int ground, int air);
 
 // ---- building blocks for fighters drawn with poses of their own ----------------------------------
 

@@ -97,8 +97,10 @@ Img LetterFit(const char* sjis, const LetterStyle& style, int maxW) {
 }
 
 Img Letter(const char* sjis, const LetterStyle& st) {
-  Img mask = TextMask(sjis, st.face, st.height, st.bold);
-  if (st.spacing != 0) {
+  Img mask;
+  if (st.spacing == 0) {
+    mask = TextMask(sjis, st.face, st.height, st.bold);
+  } else {
     // Re-lay the glyphs one by one (a Shift-JIS lead byte starts a two-byte character).
     std::vector<Img> glyphs;
     for (size_t i = 0; sjis[i];) {

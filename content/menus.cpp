@@ -193,7 +193,6 @@ void BuildCharasel(const std::vector<FighterSpec>& roster, Output& out) {
   put(59, Cursor("P", Hex(0xE07020), true), "partner cursor 1");
   put(60, Cursor("P", Hex(0x20A0D0), true), "partner cursor 2");
   put(66, Lock(), "lock");
-  for (int a = 0; a < kAnims; ++a) data.anims[size_t(a)].name = "-";
   WriteAsset(out, "CHARASEL", sheet, data, false);
 }
 
@@ -273,8 +272,9 @@ void BuildOpening(const FighterSpec& collet, Output& out) {
     HardenAlpha(crop, 0.5f);
     return crop;
   };
+  const Img states[3] = {eyes(0), eyes(1), eyes(2)};
   const int seq[10] = {0, 0, 1, 2, 2, 1, 0, 0, 0, 0};
-  for (int i = 0; i < 10; ++i) put(5 + i, eyes(seq[i]), "blink");
+  for (int i = 0; i < 10; ++i) put(5 + i, states[seq[i]], "blink");
   put(15, Img(2, 2, Hex(0x101010)), "unused");
   WriteAsset(out, "OPENING", sheet, data, false);
 }

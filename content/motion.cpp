@@ -172,7 +172,6 @@ std::vector<Img> SheetPacker::Pack(MotionData& data, int minHeight) {
     CellRec& c = data.cells[size_t(kv.first)];
     int w = pic.variants[0].w, h = pic.boxHeight > 0 ? pic.boxHeight : pic.variants[0].h;
     c.picture = StoredBox{kv.second.x, kv.second.y, w, h};
-    c.used = true;
     if (pic.center) {
       c.anchorX = c.anchorY = 0;
     } else {

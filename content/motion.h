@@ -37,7 +37,6 @@ struct CellRec {
   int anchorX = 0, anchorY = 0;
   StoredBox picture, body, attack, guard, push;
   std::string name = "-";
-  bool used = false;
 };
 
 struct FrameRec {

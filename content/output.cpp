@@ -1,23 +1,19 @@
 #include "content/output.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
 
+#include "platform/files.h"
+
 namespace content {
 
 namespace {
 
 void MakeDirs(const std::string& path) {
-  for (size_t i = 1; i <= path.size(); ++i) {
-    if (i < path.size() && path[i] != '/') continue;
-    std::string part = path.substr(0, i);
-    if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) throw std::runtime_error("cannot create directory " + part);
-  }
+  if (!path.empty() && !plat::MakeDirectories(path)) throw std::runtime_error("cannot create directory " + path);
 }
 
 void Put16(std::vector<uint8_t>& b, uint32_t v) {

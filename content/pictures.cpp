@@ -154,7 +154,8 @@ void BuildPictures(const std::vector<FighterSpec>& roster, Output& out) {
   const BustDesc& nothfeir = roster[1].bust;
   // Chapter 0: the hill at dawn, the dark castle, the title card.
   out.Write("end01_2.BMP", EncodeBmp24(Landscape(401, false), true));
-  out.Write("end02.BMP", EncodeBmp24(DarkCastle(), true));
+  const Img castle = DarkCastle();
+  out.Write("end02.BMP", EncodeBmp24(castle, true));
   {
     Img t = Landscape(403, true);
     Vignette(t, 0.7f);
@@ -177,14 +178,12 @@ void BuildPictures(const std::vector<FighterSpec>& roster, Output& out) {
   }
   // Chapter 3: before the black castle (the crystal of the ending sheet fades in at (254, 120)).
   {
-    Img p = DarkCastle();
-    p = WithBust(p, collet, 1.0f, -10, 20, false, 0);
+    Img p = WithBust(castle, collet, 1.0f, -10, 20, false, 0);
     out.Write("story04.bmp", EncodeBmp24(p, true));
   }
   // Chapter 4, the ending.
   {
-    Img p = DarkCastle();
-    p = WithBust(p, nothfeir, 1.0f, 150, 10, false, 2);
+    Img p = WithBust(castle, nothfeir, 1.0f, 150, 10, false, 2);
     Haze(p, 0, 240, Hex(0xFFE0C0), 0.25f);
     out.Write("Send01.bmp", EncodeBmp24(p, true));
   }

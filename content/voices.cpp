@@ -158,8 +158,8 @@ void BuildVoices(const FighterSpec& f, Output& out) {
       if (Speak(line, path)) {
         std::ifstream in(path, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        std::remove(path.c_str());
       }
+      std::remove(path.c_str());  // also what a failed run may have left
       Wave spoken;
       if (!bytes.empty() && DecodeWave(bytes, spoken) && spoken.size() > size_t(Samples(0.05f)))
         w = Shape(spoken, line);
