@@ -73,6 +73,7 @@ void ApplyFrame(uint32_t slot, const Animation& anim, int32_t frame) {
     // cell count as one picture.
     a.HitLanded = 0;
     a.GuardLanded = 0;
+    static_assert(kMaxSound == kCommonEffectCount, "a frame's sound names one of the common effects");
     const int32_t sound = anim.Flags[frame].Sound;
     if (sound > 0 && sound <= kCommonEffectCount) elSound::Play(CommonEffects[sound], -1);
     ActorLastVoice[slot] = 0;

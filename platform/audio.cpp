@@ -19,7 +19,6 @@ enum class Device { Closed, Sdl, Headless };
 constexpr int kPreferredRate = 44100;
 
 Device g_device = Device::Closed;
-const Backend* g_openedOn = nullptr;  // the backend the device was opened with
 SDL_AudioDeviceID g_sdlDevice = 0;
 int g_rate = kPreferredRate;
 uint32_t g_session = 0;
@@ -62,18 +61,12 @@ void Shut() {
   g_mixer.Reset();
   for (std::string& l : g_labels) l.clear();
   g_device = Device::Closed;
-  g_openedOn = nullptr;
   g_rate = kPreferredRate;
 }
 
-// True when the device is open. A device opened with a backend that has since been replaced (a
-// test installing a fresh one) is closed first.
+// True when the device is open (replacing the backend closes it first).
 bool Ready() {
   if (g_device == Device::Closed) return false;
-  if (g_openedOn != &CurrentBackend()) {
-    Shut();
-    return false;
-  }
   if (g_device == Device::Headless) {
     // Move the mixer to the virtual clock, counting from the opening so that no rounding
     // accumulates.
@@ -101,7 +94,7 @@ bool OpenSdlDevice() {
   want.samples = 1024;
   want.callback = FillDeviceBuffer;
   g_sdlDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (g_sdlDevice == 0 || have.freq < 1000 || have.freq > 192000) {
+  if (g_sdlDevice == 0 || have.freq < static_cast<int>(kMinRate) || have.freq > static_cast<int>(kMaxRate)) {
     if (g_sdlDevice) SDL_CloseAudioDevice(g_sdlDevice);
     g_sdlDevice = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -127,7 +120,6 @@ bool OpenAudio() {
     if (!OpenSdlDevice()) return false;
     g_device = Device::Sdl;
   }
-  g_openedOn = &backend;
   ++g_session;
   return true;
 }

@@ -64,8 +64,8 @@ bool SoundFrames(const std::string& path, off_t fileSize, uint64_t& frames, uint
       format.formatTag == 1 && format.channels >= 1 && format.channels <= 2 &&
       (format.bitsPerSample == 8 || format.bitsPerSample == 16 || format.bitsPerSample == 24 ||
        format.bitsPerSample == 32) &&
-      format.blockAlign == format.channels * format.bitsPerSample / 8 && format.samplesPerSec >= 1000 &&
-      format.samplesPerSec <= 192000) {
+      format.blockAlign == format.channels * format.bitsPerSample / 8 && format.samplesPerSec >= kMinRate &&
+      format.samplesPerSec <= kMaxRate) {
     frames = dataBytes / format.blockAlign;
     rate = format.samplesPerSec;
     return true;
@@ -103,7 +103,6 @@ bool ScanDisc() {
   for (int n = 1; n <= kMaxTracks; ++n) {
     char name[32];
     std::snprintf(name, sizeof name, "cdaudio/track%02d.wav", n);
-    if (!FileExists(name)) break;
     Track t;
     t.path = ResolvePath(name);
     if (!TrackLength(t.path, t.length)) break;

@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 
+#include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/cdaudio.h"
 #include "platform/instance.h"
@@ -56,6 +57,7 @@ Backend& CurrentBackend() {
 }
 
 void InstallBackend(Backend* backend) {
+  CloseAudio();  // the device belongs to the backend it was opened with
   delete g_backend;
   g_backend = backend;
   ResetEventState();

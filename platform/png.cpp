@@ -10,7 +10,6 @@ namespace plat {
 
 namespace {
 
-constexpr size_t kMaxPngSide = 8192;
 
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
   out.push_back(static_cast<uint8_t>(v >> 24));
@@ -33,7 +32,7 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<u
 bool WritePng(const std::string& path, const uint16_t* pixels, int width, int height, int pitch, int scale) {
   if (!pixels || width <= 0 || height <= 0 || pitch < width || scale < 1) return false;
   const size_t outW = static_cast<size_t>(width) * scale, outH = static_cast<size_t>(height) * scale;
-  if (outW > kMaxPngSide || outH > kMaxPngSide) return false;
+  if (outW > static_cast<size_t>(kMaxPngSide) || outH > static_cast<size_t>(kMaxPngSide)) return false;
   // Each row: filter type 0, then R, G, B per pixel, the 5- and 6-bit fields widened to 8 bits.
   std::vector<uint8_t> raw;
   raw.reserve(outH * (1 + outW * 3));

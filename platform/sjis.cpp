@@ -44,15 +44,33 @@ std::string SjisToUtf8(const char* sjis) {
   return Convert("UTF-8", "CP932", std::string(sjis), "\xEF\xBF\xBD", 1);
 }
 
-std::u32string SjisToUtf32(const char* sjis) {
-  std::string utf32 = sjis ? Convert("UTF-32LE", "CP932", std::string(sjis), std::string("\xFD\xFF\x00\x00", 4), 1)
-                           : std::string();
-  std::u32string out;
-  for (size_t i = 0; i + 4 <= utf32.size(); i += 4) {
-    uint32_t c = static_cast<uint8_t>(utf32[i]) | static_cast<uint8_t>(utf32[i + 1]) << 8 |
-                 static_cast<uint8_t>(utf32[i + 2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(utf32[i + 3])) << 24;
-    out.push_back(static_cast<char32_t>(c));
+void ForEachSjisChar(const char* sjis, void (*visit)(void* context, char32_t c), void* context) {
+  static iconv_t converter = iconv_open("UTF-32LE", "CP932");
+  if (converter == reinterpret_cast<iconv_t>(-1) || !sjis) return;
+  iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  char* in = const_cast<char*>(sjis);
+  size_t inLeft = std::strlen(sjis);
+  unsigned char buffer[256];
+  while (inLeft > 0) {
+    char* out = reinterpret_cast<char*>(buffer);
+    size_t outLeft = sizeof buffer;
+    size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
+    int error = errno;
+    for (size_t i = 0; i + 4 <= sizeof buffer - outLeft; i += 4)
+      visit(context, static_cast<char32_t>(buffer[i] | buffer[i + 1] << 8 | buffer[i + 2] << 16 |
+                                           static_cast<uint32_t>(buffer[i + 3]) << 24));
+    if (result == static_cast<size_t>(-1) && error != E2BIG) {
+      visit(context, U'\uFFFD');
+      ++in;
+      --inLeft;
+      iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    }
   }
+}
+
+std::u32string SjisToUtf32(const char* sjis) {
+  std::u32string out;
+  ForEachSjisChar(sjis, [&out](char32_t c) { out.push_back(c); });
   return out;
 }
 

@@ -6,8 +6,6 @@
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -16,6 +14,7 @@
 #include <unordered_map>
 
 #include "platform/canvas.h"
+#include "platform/sjis.h"
 
 namespace plat {
 
@@ -180,34 +179,6 @@ FontSystem& Fonts() {
   return fonts;
 }
 
-// Calls f with each character of a Shift-JIS (CP932) text, through one converter kept open and a
-// buffer on the stack, so that decoding a text allocates nothing. An invalid byte becomes U+FFFD
-// and is skipped.
-template <typename F>
-void ForEachChar(const char* sjis, F&& f) {
-  static iconv_t converter = iconv_open("UTF-32LE", "CP932");
-  if (converter == reinterpret_cast<iconv_t>(-1) || !sjis) return;
-  iconv(converter, nullptr, nullptr, nullptr, nullptr);
-  char* in = const_cast<char*>(sjis);
-  size_t inLeft = std::strlen(sjis);
-  unsigned char buffer[256];
-  while (inLeft > 0) {
-    char* out = reinterpret_cast<char*>(buffer);
-    size_t outLeft = sizeof buffer;
-    size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
-    int error = errno;
-    for (size_t i = 0; i + 4 <= sizeof buffer - outLeft; i += 4)
-      f(static_cast<char32_t>(buffer[i] | buffer[i + 1] << 8 | buffer[i + 2] << 16 |
-                              static_cast<uint32_t>(buffer[i + 3]) << 24));
-    if (result == static_cast<size_t>(-1) && error != E2BIG) {
-      f(U'\uFFFD');
-      ++in;
-      --inLeft;
-      iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    }
-  }
-}
-
 uint16_t Blend565(uint16_t dst, uint16_t src, int alpha) {
   if (alpha >= 255) return src;
   if (alpha <= 0) return dst;
@@ -247,7 +218,7 @@ int MeasureText(const FontSpec& font, const char* sjis) {
   FontSpec flat = font;
   flat.angle = 0;
   double advance = 0;
-  ForEachChar(sjis, [&](char32_t c) {
+  ForEachSjisChar(sjis, [&](char32_t c) {
     if (const Glyph* g = Fonts().GetGlyph(flat, c)) advance += g->advanceX;
   });
   return static_cast<int>(std::lround(advance));
@@ -266,7 +237,7 @@ int DrawText(Canvas& canvas, const FontSpec& font, int x, int y, const char* sji
 
   // The baseline starts one ascent below the cell's top-left corner.
   double penX = x + downX * m.ascent, penY = y + downY * m.ascent;
-  ForEachChar(sjis, [&](char32_t c) {
+  ForEachSjisChar(sjis, [&](char32_t c) {
     const Glyph* g = Fonts().GetGlyph(font, c);
     if (!g) return;
     int gx = static_cast<int>(std::lround(penX)) + g->left;

@@ -16,9 +16,6 @@ namespace {
 uint32_t U32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
-constexpr uint32_t kMinRate = 1000;
-constexpr uint32_t kMaxRate = 192000;
-
 // SDL's reader is lenient by default about sizes that disagree with the file; ours has already
 // checked them, so SDL may be strict.
 void MakeReaderStrict() {

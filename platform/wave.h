@@ -29,9 +29,12 @@ struct WaveData {
   size_t Frames() const { return format.blockAlign ? data.size() / format.blockAlign : 0; }
 };
 
-// Limits on what a sound file may be: its size on disk and the length of its sound.
+// Limits on what a sound file may be: its size on disk, the length of its sound and its sample
+// rate (also the rates an audio device may run at).
 constexpr size_t kMaxWaveFileBytes = 256u << 20;
 constexpr uint32_t kMaxWaveSeconds = 15 * 60;
+constexpr uint32_t kMinRate = 1000;
+constexpr uint32_t kMaxRate = 192000;
 
 // Decodes a whole WAV file held in memory. False (and out emptied) for anything that is not a
 // complete RIFF WAVE file with a format and a data chunk inside it, for formats the reader does

@@ -109,7 +109,13 @@ bool ContactSheet(const std::string& asset, const plat::Picture& sheet, const Hi
     x += sw + 4;
     rowH = std::max(rowH, sh);
   }
-  Page p(pageW, std::max(16, y + rowH + 4));
+  // Boxes from a damaged hit file can be huge: refuse a page too tall to write before making it.
+  const int64_t pageH = std::max<int64_t>(16, int64_t(y) + rowH + 4);
+  if (pageH * scale > plat::kMaxPngSide) {
+    std::fprintf(stderr, "preview: %s: the cells do not fit in one picture\n", asset.c_str());
+    return false;
+  }
+  Page p(pageW, int(pageH));
   for (const Slot& s : slots) {
     CellBox pic = GetCellBox(BoxPicture, s.cell, 0, hits);
     int w = pic.right - pic.left, h = pic.bottom - pic.top;
