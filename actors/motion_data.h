@@ -100,8 +100,10 @@ extern MotionSet MotionSets[kMotionSetCount];
 
 // ---- reading ------------------------------------------------------------------------------------
 // Reads "%s.HNT" / "%s.FRM" into the set: 1 on success, −1 when the file cannot be read (the set
-// is then unchanged). A file that ends early leaves the fields after its end unchanged; every
-// value read is brought into range (see ParseHitData / ParseFrameData).
+// is then unchanged). A file that ends early leaves the fields after its end unchanged. Numbers
+// that place or size something are clamped, cells and sounds brought into range; the flag and
+// reaction numbers (Invincible, CommandWindow, GroundReaction, AirReaction, the reserved ones) are
+// kept as read, so whoever uses one as an index checks it first.
 int ReadHitFile(const char* fileName, HitSet& set);
 int ReadFrameFile(const char* fileName, AnimSet& set);
 
