@@ -1,11 +1,207 @@
 // Reading the keyboard and the pads into the sides' inputs.
 #include "input/input.h"
 
+#include "net/net.h"
+#include "platform/platform.h"
+#include "scenes/scenes.h"
+#include "shell/settings.h"
+#include "shell/shell.h"
+
 PlayerInput DeviceInput[2];
 PlayerInput SideInput[2];
+PadRestPosition PadRest[2];
 
-// The device reading, the control modes and the pads are added with the input layer; until then
-// every side reads as neutral.
-void ReadPlayerInput(int deviceSet, PlayerInput& out) { (void)deviceSet; (void)out; }
-void UpdateSideInputs() {}
-void InitPads() {}
+namespace {
+
+using plat::vk::Control;
+using plat::vk::Down;
+using plat::vk::Left;
+using plat::vk::Return;
+using plat::vk::Right;
+using plat::vk::Shift;
+using plat::vk::Up;
+
+// Key bindings of the two device sets: up, right, down, left, A, B, C.
+struct KeyBinding {
+  uint32_t up, right, down, left, a, b, c;
+};
+constexpr KeyBinding kKeys[2] = {
+    {Up, Right, Down, Left, Return, Shift, Control},
+    {'T', 'H', 'B', 'F', 'Z', 'X', 'C'},
+};
+
+// The button keys of each side (A, B, C), the mode hotkeys, and the pad buttons 1..3 of each pad.
+int32_t g_buttonKeys[2][3];
+int32_t g_hotkey1 = KeyUp, g_hotkey2 = KeyUp;
+int32_t g_padButtons[plat::kPadCount][3];
+// The connection number of the pad whose rest position PadRest holds; 0 when none was taken.
+uint32_t g_restConnection[plat::kPadCount];
+
+int32_t Pressed(int32_t state) { return state == KeyPressed || state == KeyHeld ? ButtonDown : 0; }
+
+// The pad's reading; a pad that has arrived since its rest position was taken (or whose rest
+// position could not be taken at start-up) takes it now, so that a pad plugged in while the game
+// runs reads as centred rather than as pushed down-right.
+bool ReadPadNow(int pad, plat::PadReading& r) {
+  if (!plat::ReadPad(pad, r)) return false;
+  if (r.connection != g_restConnection[pad]) {
+    PadRest[pad].X = static_cast<int32_t>(r.x);
+    PadRest[pad].Y = static_cast<int32_t>(r.y);
+    g_restConnection[pad] = r.connection;
+  }
+  return true;
+}
+
+// Low, middle or high of one axis against its rest value: −1, 0, +1.
+int Classify(int32_t v, int32_t rest) {
+  if (v <= rest / 2) return -1;
+  if (v >= rest + rest / 2) return 1;
+  return 0;
+}
+
+}  // namespace
+
+int32_t NextKeyState(int32_t previous, bool down) {
+  switch (previous) {
+    case KeyUp: return down ? KeyPressed : KeyUp;
+    case KeyPressed: return down ? KeyHeld : KeyReleased;
+    case KeyReleased: return down ? KeyHeld : KeyUp;
+    default: return down ? KeyHeld : KeyReleased;
+  }
+}
+
+void PollKey(uint32_t vk, int32_t& state) {
+  state = NextKeyState(state, plat::IsKeyDown(vk));
+  if (InputBlocked) state = KeyUp;
+}
+
+int32_t ReadPadButton(int pad, int button) {
+  if (pad < 0 || pad >= plat::kPadCount || button < 1 || button > 3) return KeyUp;
+  plat::PadReading r;
+  if (!ReadPadNow(pad, r)) return KeyUp;
+  int32_t& state = g_padButtons[pad][button - 1];
+  state = NextKeyState(state, (r.buttons >> (button - 1)) & 1u);
+  if (InputBlocked) state = KeyUp;
+  return state;
+}
+
+int32_t ReadPadDirection(int pad) {
+  if (pad < 0 || pad >= plat::kPadCount) return 5;
+  plat::PadReading r;
+  if (!ReadPadNow(pad, r)) return 5;
+  int h = Classify(static_cast<int32_t>(r.x), PadRest[pad].X);
+  int v = Classify(static_cast<int32_t>(r.y), PadRest[pad].Y);
+  static const int32_t kDigits[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
+  return kDigits[v + 1][h + 1];
+}
+
+void ReadPlayerInput(int deviceSet, PlayerInput& out) {
+  if (deviceSet != 1 && deviceSet != 2) return;
+  int32_t mode = GameSettings.ControlMode;
+  if (mode < 0 || mode > 4) return;  // no device for either side
+  int side = deviceSet - 1;
+  bool padOnly = deviceSet == 1 ? (mode == 2 || mode == 4) : (mode == 3 || mode == 4);
+  bool usesPad = mode == 0 || padOnly;
+  if (usesPad) {
+    int pad = side;
+    out.Direction = ReadPadDirection(pad);
+    out.ButtonA = Pressed(ReadPadButton(pad, 2));
+    out.ButtonB = Pressed(ReadPadButton(pad, 1));
+    out.ButtonC = Pressed(ReadPadButton(pad, 3));
+    if (padOnly) return;
+    // Automatic mode: a pad that shows anything wins the frame, and the keyboard is not polled.
+    if (out.Direction != 5 || out.ButtonA == ButtonDown || out.ButtonB == ButtonDown || out.ButtonC == ButtonDown)
+      return;
+  }
+  const KeyBinding& k = kKeys[side];
+  PollKey(k.a, g_buttonKeys[side][0]);
+  PollKey(k.b, g_buttonKeys[side][1]);
+  PollKey(k.c, g_buttonKeys[side][2]);
+  out.ButtonA = Pressed(g_buttonKeys[side][0]);
+  out.ButtonB = Pressed(g_buttonKeys[side][1]);
+  out.ButtonC = Pressed(g_buttonKeys[side][2]);
+  // Each direction key is polled from a fresh state, so it reports only whether it is down now.
+  int32_t up = KeyUp, right = KeyUp, down = KeyUp, left = KeyUp;
+  PollKey(k.up, up);
+  PollKey(k.right, right);
+  PollKey(k.down, down);
+  PollKey(k.left, left);
+  bool u = up != KeyUp, r = right != KeyUp, d = down != KeyUp, l = left != KeyUp;
+  if (u && r)
+    out.Direction = 9;
+  else if (r && d)
+    out.Direction = 3;
+  else if (d && l)
+    out.Direction = 1;
+  else if (l && u)
+    out.Direction = 7;
+  else if (u)
+    out.Direction = 8;
+  else if (r)
+    out.Direction = 6;
+  else if (d)
+    out.Direction = 2;
+  else if (l)
+    out.Direction = 4;
+  else
+    out.Direction = 5;
+}
+
+void UpdateSideInputs() {
+  // 1. The mode hotkeys of the character select: a digit held for two frames switches between one
+  // and two players, only before any choice is confirmed and before the mode menu opens.
+  if (SceneId == SceneCharacterSelect && !Side1Confirmed && !Side2Confirmed) {
+    bool open = SelectPhase == 0 && SceneStep < kSelectModeMenuStep;
+    PollKey('2', g_hotkey2);
+    if (g_hotkey2 == KeyHeld && open) PlayMode = 4;
+    PollKey('1', g_hotkey1);
+    if (g_hotkey1 == KeyHeld && open) PlayMode = 1;
+  }
+  // 2. The devices by PlayMode.
+  switch (PlayMode) {
+    case 0:
+    case 1:
+    case 2:
+      ReadPlayerInput(1, SideInput[0]);
+      break;
+    case 3:
+      // In the fight, the machine that joined plays side 2 with its own first device set.
+      ReadPlayerInput(1, SceneId == SceneFight && NetRole == 0 ? SideInput[1] : SideInput[0]);
+      break;
+    case 4:
+      ReadPlayerInput(1, SideInput[0]);
+      ReadPlayerInput(2, SideInput[1]);
+      break;
+    default:
+      break;  // the demonstration: the devices drive no side
+  }
+  // 3. The CPU opponent writes the sides it drives in the fight (added with the CPU opponent).
+}
+
+void InitPads() {
+  for (int pad = 0; pad < plat::kPadCount; ++pad) {
+    plat::PadReading r;
+    if (plat::ReadPad(pad, r)) {
+      PadRest[pad].X = static_cast<int32_t>(r.x);
+      PadRest[pad].Y = static_cast<int32_t>(r.y);
+      g_restConnection[pad] = r.connection;
+    } else {
+      PadRest[pad].X = PadRest[pad].Y = 0;
+      g_restConnection[pad] = 0;
+    }
+    for (int32_t& b : g_padButtons[pad]) b = KeyUp;
+  }
+}
+
+void ResetInputState() {
+  DeviceInput[0] = DeviceInput[1] = PlayerInput{};
+  SideInput[0] = SideInput[1] = PlayerInput{};
+  for (auto& side : g_buttonKeys)
+    for (int32_t& k : side) k = KeyUp;
+  g_hotkey1 = g_hotkey2 = KeyUp;
+  for (int pad = 0; pad < plat::kPadCount; ++pad) {
+    PadRest[pad] = {0, 0};
+    g_restConnection[pad] = 0;
+    for (int32_t& b : g_padButtons[pad]) b = KeyUp;
+  }
+}

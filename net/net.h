@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+// 1 on the machine that created the network session (the host), 0 on the one that joined it.
+extern int32_t NetRole;
 // The match-handshake state of the match protocol (1 = start of the set-up exchange).
 extern int32_t MatchHandshakeState;
 // The handshake timer of the match protocol.

@@ -6,6 +6,7 @@
 #include "scenes/scenes.h"
 #include "shell/shell.h"
 
+int32_t NetRole = 0;
 int32_t MatchHandshakeState = 0;
 float HandshakeTimer = 0.0f;
 

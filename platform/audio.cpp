@@ -9,6 +9,7 @@
 #include "platform/audio_mixer.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "platform/session.h"
 
 namespace plat {
 
@@ -27,6 +28,7 @@ std::array<std::string, Mixer::kChannels> g_labels;
 // Headless: the virtual time the mixer has been moved to, in milliseconds and in frames.
 uint32_t g_lastNow = 0;
 uint64_t g_elapsedMs = 0, g_elapsedFrames = 0;
+std::vector<int16_t>* g_capture = nullptr;
 
 void SDLCALL FillDeviceBuffer(void*, Uint8* stream, int len) {
   g_mixer.Mix(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len) / 4);
@@ -70,11 +72,20 @@ bool Ready() {
   if (g_device == Device::Headless) {
     // Move the mixer to the virtual clock, counting from the opening so that no rounding
     // accumulates.
-    uint32_t now = TimeMs();
+    // The backend's clock, not the game's reading of it: the mixer's pace is not something the
+    // game reads, and a replay keeps the backend's clock with the replayed one.
+    uint32_t now = CurrentBackend().TimeMs();
     g_elapsedMs += static_cast<uint32_t>(now - g_lastNow);
     g_lastNow = now;
     uint64_t frames = g_elapsedMs * static_cast<uint64_t>(g_rate) / 1000;
-    g_mixer.Advance(frames - g_elapsedFrames);
+    if (g_capture) {
+      // What the device would have played, for a person to listen to.
+      std::vector<int16_t> block(static_cast<size_t>(frames - g_elapsedFrames) * 2);
+      g_mixer.Mix(block.data(), block.size() / 2);
+      g_capture->insert(g_capture->end(), block.begin(), block.end());
+    } else {
+      g_mixer.Advance(frames - g_elapsedFrames);
+    }
     g_elapsedFrames = frames;
   }
   return true;
@@ -105,20 +116,28 @@ bool OpenSdlDevice() {
   return true;
 }
 
+bool DevicePresent() {
+  Backend& backend = CurrentBackend();
+  if (backend.Headless()) return static_cast<headless::HeadlessBackend&>(backend).audioDevicePresent;
+  if (!OpenSdlDevice()) return false;
+  g_device = Device::Sdl;
+  return true;
+}
+
 }  // namespace
+
+void CaptureAudio(std::vector<int16_t>* sink) { g_capture = sink; }
 
 bool OpenAudio() {
   if (Ready()) return true;
   Backend& backend = CurrentBackend();
+  // Whether there is a device is something the game reads from outside (a replay answers it).
+  if (!session::ReadAudioPresent(DevicePresent)) return false;
   if (backend.Headless()) {
-    if (!static_cast<headless::HeadlessBackend&>(backend).audioDevicePresent) return false;
     g_device = Device::Headless;
     g_rate = kPreferredRate;
     g_lastNow = backend.TimeMs();
     g_elapsedMs = g_elapsedFrames = 0;
-  } else {
-    if (!OpenSdlDevice()) return false;
-    g_device = Device::Sdl;
   }
   ++g_session;
   return true;

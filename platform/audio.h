@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/wave.h"
 
@@ -46,5 +47,9 @@ void SetChannelRange(int channel, uint32_t begin, uint32_t end);
 bool TakeChannelFinished(int channel);
 // Changes whenever some play reaches its end; cheap to read every frame.
 uint32_t AudioFinishCount();
+
+// Headless only: from now on the mixer's output (16-bit stereo frames at AudioRate) is appended
+// to the sink as the virtual clock moves; nullptr stops it.
+void CaptureAudio(std::vector<int16_t>* sink);
 
 }  // namespace plat

@@ -26,11 +26,19 @@ class Backend {
   virtual void RaiseWindow() = 0;
   virtual void ConfineCursor(bool confine) = 0;
   virtual void ErrorBox(const std::string& captionUtf8, const std::string& textUtf8) = 0;
+  virtual bool ReadPad(int pad, PadReading& out) = 0;
+  // The calendar time in seconds, truncated to 32 bits (the random generator's seed).
+  virtual uint32_t TimeSeed() = 0;
+  // True when a window-system event is waiting (it is not taken).
+  virtual bool EventWaiting() = 0;
 };
 
 // The backend in use; created on first use (SDL2) unless a test installed the headless one.
 Backend& CurrentBackend();
 void InstallBackend(Backend* backend);  // takes ownership; nullptr returns to the default
+// The next event from outside the program — one a wait for events has already seen, a raise
+// request of a second copy, the end of a CD play, or the window system's — without the seam.
+bool LiveExternalEvent(Event& event);
 // Clears the posted-message queue and the key table (used when a backend is installed).
 void ResetEventState();
 

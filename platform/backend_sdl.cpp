@@ -5,9 +5,11 @@
 #include <time.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 #include "platform/backend.h"
+#include "platform/pads_sdl.h"
 #include "platform/sjis.h"
 
 namespace plat {
@@ -105,6 +107,7 @@ class SdlBackend : public Backend {
  public:
   ~SdlBackend() override {
     CloseWindow();
+    pads_.Stop();
     if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
@@ -236,6 +239,17 @@ class SdlBackend : public Backend {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption.c_str(), text.c_str(), window_);
   }
 
+  bool ReadPad(int pad, PadReading& out) override { return pads_.Read(pad, out); }
+
+  uint32_t TimeSeed() override { return static_cast<uint32_t>(std::time(nullptr)); }
+
+  bool EventWaiting() override {
+    if (!videoUp_) return false;
+    if (pendingActivate_) return true;
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+  }
+
  private:
   bool StartVideo() {
     if (videoUp_) return true;
@@ -245,6 +259,8 @@ class SdlBackend : public Backend {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     SDL_StopTextInput();  // no input-method editor: keys arrive as keys
     videoUp_ = true;
+    // Pads are optional: without the controller subsystem every pad reads as absent.
+    pads_.Start();
     return true;
   }
 
@@ -262,6 +278,7 @@ class SdlBackend : public Backend {
 
   bool Translate(const SDL_Event& e, Event& out) {
     out = Event{};
+    if (pads_.HandleEvent(e)) return false;  // a pad arrived or left: not a message of the game
     switch (e.type) {
       case SDL_QUIT:
         out.kind = EventKind::Close;
@@ -324,6 +341,7 @@ class SdlBackend : public Backend {
   bool fullScreen_ = false;
   bool shown_ = false;
   bool pendingActivate_ = false;
+  SdlPads pads_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The virtual disc behind the CD audio commands: a folder of track files, positions counted in
 // frames of 1/75 s, and a play as one channel of the audio device over the tracks it covers.
 #include "platform/cdaudio.h"
+#include "platform/session.h"
 
 #include <sys/stat.h>
 
@@ -217,7 +218,9 @@ uint32_t Reply(char* reply, size_t size, const char* text) {
 
 }  // namespace
 
-uint32_t SendCdCommand(const char* command, char* reply, size_t replySize) {
+namespace {
+
+uint32_t CarryOut(const char* command, char* reply, size_t replySize) {
   Reply(reply, replySize, "");
   std::vector<std::string> w;
   std::string word;
@@ -285,6 +288,13 @@ uint32_t SendCdCommand(const char* command, char* reply, size_t replySize) {
     return Play(from, to, notify);
   }
   return kCdErrorUnknownCommand;
+}
+
+}  // namespace
+
+uint32_t SendCdCommand(const char* command, char* reply, size_t replySize) {
+  // A replay answers from the recording instead of the device.
+  return session::ReadCdCommand(command, reply, replySize, CarryOut);
 }
 
 bool TakeCdNotification(Event& event) {

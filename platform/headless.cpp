@@ -65,6 +65,23 @@ void HeadlessBackend::ErrorBox(const std::string& caption, const std::string& te
   errorBoxes.push_back(caption + "|" + text);
 }
 
+void HeadlessBackend::ConnectPad(int pad) {
+  if (pad < 0 || pad >= kPadCount) return;
+  pads[pad].connected = true;
+  pads[pad].reading = PadReading{};
+  pads[pad].reading.connection = ++padConnections;
+}
+
+void HeadlessBackend::DisconnectPad(int pad) {
+  if (pad >= 0 && pad < kPadCount) pads[pad].connected = false;
+}
+
+bool HeadlessBackend::ReadPad(int pad, PadReading& out) {
+  if (pad < 0 || pad >= kPadCount || !pads[pad].connected) return false;
+  out = pads[pad].reading;
+  return true;
+}
+
 HeadlessBackend& Install() {
   auto* backend = new HeadlessBackend();
   InstallBackend(backend);

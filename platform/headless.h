@@ -18,6 +18,16 @@ class HeadlessBackend : public Backend {
   uint32_t now = 0;               // the virtual clock
   std::deque<Event> events;       // window-system events still to be delivered
   bool cursorOverClient = false;  // where the test puts the pointer
+  uint32_t timeSeed = 1;          // the calendar time the game reads for its random seed
+  struct VirtualPad {
+    bool connected = false;
+    PadReading reading;
+  } pads[kPadCount];
+  // Plugs a pad in at that number (centred, no button down, a new connection number) or pulls
+  // it out.
+  void ConnectPad(int pad);
+  void DisconnectPad(int pad);
+  uint32_t padConnections = 0;
 
   void Advance(uint32_t ms) { now += ms; }
   void Push(const Event& e) { events.push_back(e); }
@@ -72,6 +82,9 @@ class HeadlessBackend : public Backend {
   void RaiseWindow() override { ++raises; }
   void ConfineCursor(bool confine) override { cursorConfined = confine; }
   void ErrorBox(const std::string& caption, const std::string& text) override;
+  bool ReadPad(int pad, PadReading& out) override;
+  uint32_t TimeSeed() override { return timeSeed; }
+  bool EventWaiting() override { return !events.empty(); }
 };
 
 // Installs a fresh headless backend (clock at 0, no events) and returns it.

@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/cdaudio.h"
 #include "platform/instance.h"
+#include "platform/session.h"
 #include "platform/sjis.h"
 
 namespace plat {
@@ -22,6 +23,9 @@ namespace {
 // the window system from a static destructor.
 Backend* g_backend = nullptr;
 std::deque<Event> g_posted;
+// An event from outside that a wait for events has already taken from the window system.
+bool g_pendingExternal = false;
+Event g_pending;
 bool g_keys[256];
 
 void Track(const Event& e) {
@@ -65,24 +69,37 @@ void InstallBackend(Backend* backend) {
 
 void ResetEventState() {
   g_posted.clear();
+  g_pendingExternal = false;
   for (bool& k : g_keys) k = false;
 }
 
 bool IsHeadless() { return CurrentBackend().Headless(); }
-uint32_t TimeMs() { return CurrentBackend().TimeMs(); }
+uint32_t TimeMs() { return session::ReadClock(); }
 void SleepMs(uint32_t ms) { CurrentBackend().SleepMs(ms); }
 void PauseBriefly() { CurrentBackend().PauseBriefly(); }
 
-bool PollEvent(Event& event) {
-  if (!g_posted.empty()) {
-    event = g_posted.front();
-    g_posted.pop_front();
-  } else if (TakeRaiseRequest()) {
+bool LiveExternalEvent(Event& event) {
+  if (g_pendingExternal) {
+    g_pendingExternal = false;
+    event = g_pending;
+    return true;
+  }
+  if (TakeRaiseRequest()) {
     event = Event{};
     event.kind = EventKind::Raise;
-  } else if (TakeCdNotification(event)) {
-    // the end of a play of the virtual disc
-  } else if (!CurrentBackend().PollEvent(event)) {
+    return true;
+  }
+  // The end of a play of the virtual disc.
+  if (TakeCdNotification(event)) return true;
+  return CurrentBackend().PollEvent(event);
+}
+
+bool PollEvent(Event& event) {
+  if (!g_posted.empty()) {
+    // The program's own messages are the same in every run of a session: not read from outside.
+    event = g_posted.front();
+    g_posted.pop_front();
+  } else if (!session::ReadExternalEvent(event)) {
     return false;
   }
   Track(event);
@@ -91,15 +108,18 @@ bool PollEvent(Event& event) {
 
 void WaitEvent() {
   // Wakes now and then to look at the raise requests of a second copy, which arrive on a socket
-  // rather than through the window system, and at the end of a play of the virtual disc.
-  while (g_posted.empty() && !RaiseRequestPending()) {
+  // rather than through the window system, and at the end of a play of the virtual disc. The
+  // event that ends the wait is taken by the next PollEvent.
+  if (session::Replaying() || CurrentBackend().Headless()) return;
+  session::FlushRecording();
+  while (g_posted.empty() && !g_pendingExternal && !RaiseRequestPending()) {
     Backend& b = CurrentBackend();
-    if (b.Headless()) return;
     b.WaitEvent(100);
+    if (b.EventWaiting()) return;
     Event probe;
-    if (b.PollEvent(probe) || TakeCdNotification(probe)) {
-      g_posted.push_front(probe);
-      return;
+    if (TakeCdNotification(probe)) {
+      g_pending = probe;
+      g_pendingExternal = true;
     }
   }
 }
@@ -117,7 +137,8 @@ void PresentFrame(const uint16_t* pixels, int pitchInPixels, int width, int heig
   CurrentBackend().PresentFrame(pixels, pitchInPixels, width, height);
 }
 void ShowCursor(bool shown) { CurrentBackend().ShowCursor(shown); }
-bool CursorOverClient() { return CurrentBackend().CursorOverClient(); }
+bool CursorOverClient() { return session::ReadCursorOverClient(); }
+bool ReadPad(int pad, PadReading& out) { return session::ReadPadState(pad, out); }
 void RaiseWindow() { CurrentBackend().RaiseWindow(); }
 void ConfineCursor(bool confine) { CurrentBackend().ConfineCursor(confine); }
 

@@ -77,6 +77,21 @@ void PostEvent(const Event& event);
 // The key's state as known from the events handed out so far (vk::LButton etc. for the mouse).
 bool IsKeyDown(uint32_t vk);
 
+// ---- game pads -----------------------------------------------------------------------------------
+// Two pads, numbered 0 and 1 in the order they were connected (pads present at start-up in the
+// order of their device paths); a pad connected later takes the lowest free number. Axes are on
+// the 0..65535 scale with the centre near 32767 and a small dead zone around it; the d-pad reads
+// as the stick pushed fully. Buttons are a bit mask, bit 0 = button 1: on a common pad button 1 is
+// the right face button, 2 the bottom one, 3 the left one, 4 the top one, 5 and 6 the shoulders.
+constexpr int kPadCount = 2;
+struct PadReading {
+  uint32_t x = 32767, y = 32767;
+  uint32_t buttons = 0;
+  uint32_t connection = 0;  // a new number each time a pad arrives at this pad number
+};
+// False when no pad is connected at that number (the reading is then left as it was).
+bool ReadPad(int pad, PadReading& out);
+
 // ---- window -----------------------------------------------------------------------------------
 struct WindowSpec {
   const char* titleSjis = "";  // caption as Shift-JIS bytes

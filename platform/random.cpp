@@ -1,6 +1,6 @@
 #include "platform/random.h"
 
-#include <ctime>
+#include "platform/session.h"
 
 namespace plat {
 
@@ -15,6 +15,8 @@ int Random() {
   return static_cast<int>((g_state >> 16) & 0x7FFF);
 }
 
-uint32_t TimeSeed() { return static_cast<uint32_t>(std::time(nullptr)); }
+uint32_t RandomState() { return g_state; }
+
+uint32_t TimeSeed() { return session::ReadTimeSeed(); }
 
 }  // namespace plat

@@ -9,6 +9,8 @@ namespace plat {
 
 void SeedRandom(uint32_t seed);
 int Random();
+// The generator's state (replays compare it).
+uint32_t RandomState();
 // The seed taken from the calendar time, truncated to 32 bits.
 uint32_t TimeSeed();
 

@@ -2,6 +2,9 @@
 #include "scenes/scenes.h"
 #include "shell/shell.h"
 
+int32_t SelectPhase = 0;
+uint8_t Side1Confirmed = 0, Side2Confirmed = 0;
+
 void CharacterSelectScene() {
   switch (SceneStep) {
     default:

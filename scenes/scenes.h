@@ -2,6 +2,8 @@
 // share. A scene routine is a step machine over SceneStep.
 #pragma once
 
+#include <cstdint>
+
 void TitleScene();           // SceneTitle
 void StoryScene();           // SceneStory
 void CharacterSelectScene(); // SceneCharacterSelect
@@ -20,3 +22,8 @@ void ScrollCamera();
 void RoundTimerTick();
 // Resets the game-flow variables the scenes hand to each other to their start values.
 void ResetGameFlow();
+
+// ---- the character select's state that other units read ----------------------------------------------
+extern int32_t SelectPhase;                   // 0 while main characters are chosen, 1 for partners
+extern uint8_t Side1Confirmed, Side2Confirmed;  // in two-player selection: the side has chosen
+constexpr int32_t kSelectModeMenuStep = 5;    // the step at which the mode menu slides in

@@ -8,6 +8,7 @@
 #include "platform/cdaudio.h"
 #include "platform/instance.h"
 #include "platform/random.h"
+#include "platform/session.h"
 #include "shell/dispatch.h"
 #include "shell/messages.h"
 #include "shell/netsetup.h"
@@ -26,6 +27,7 @@ Point MousePos = {0, 0}, PrevMousePos = {0, 0};
 uint32_t LastKey = 0;
 bool InputBlocked = false;
 int QuitState = 0;
+uint64_t FramesRun = 0;
 
 namespace {
 
@@ -67,6 +69,7 @@ void ResetShellState() {
   LastKey = 0;
   InputBlocked = false;
   QuitState = 0;
+  FramesRun = 0;
   g_quitDone = false;
   g_blinkDeadline = FrameClock + 1000;
   g_previousMode = 0;
@@ -184,6 +187,7 @@ void WindowProc(const plat::Event& e) {
 }
 
 void RunFrame() {
+  ++FramesRun;
   uint32_t start = plat::TimeMs();
   FrameDelta = static_cast<float>((start - FrameClock) / 1000.0);
   FrameClock = plat::TimeMs();
@@ -233,6 +237,8 @@ void RunFrame() {
 }
 
 bool MainLoopPass() {
+  // Everything the pass reads from outside is one line of a recording.
+  plat::session::BeginPass();
   plat::Event e;
   if (plat::PollEvent(e)) {
     if (e.kind == plat::EventKind::Quit) return false;

@@ -21,6 +21,7 @@ extern Point MousePos, PrevMousePos;  // logical 320 × 240 coordinates
 extern uint32_t LastKey;      // key code of the last key pressed; 0 when it was released
 extern bool InputBlocked;     // the network lobby screens read every key as up
 extern int QuitState;         // 0 running, 1 closing started by the window, 2 Quit has run
+extern uint64_t FramesRun;    // frames run since start-up (passes that ran RunFrame)
 
 constexpr int kScreenWidth = 320;
 constexpr int kScreenHeight = 240;

@@ -1,0 +1,372 @@
+#include "shell/game_state.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "actors/actor_table.h"
+#include "actors/assets.h"
+#include "battle/battle.h"
+#include "engine/sound/music.h"
+#include "engine/sound/voices.h"
+#include "input/commands.h"
+#include "input/input.h"
+#include "net/net.h"
+#include "platform/random.h"
+#include "scenes/scenes.h"
+#include "shell/settings.h"
+#include "shell/shell.h"
+#include "shell/system.h"
+
+namespace {
+
+class Hasher {
+ public:
+  void Bytes(const void* data, size_t size) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < size; ++i) {
+      h_ ^= p[i];
+      h_ *= 0x100000001b3ull;
+    }
+  }
+  template <class T>
+  void Value(const T& v) {
+    Bytes(&v, sizeof v);
+  }
+  void Text(const char* s) {
+    if (s) Bytes(s, std::strlen(s));
+    Value(static_cast<uint8_t>(s ? 1 : 0));
+  }
+  uint64_t Result() const { return h_; }
+
+ private:
+  uint64_t h_ = 0xcbf29ce484222325ull;
+};
+
+void HashActor(Hasher& h, const Actor& a) {
+  h.Text(a.AssetName);
+  h.Value(a.Asset);
+  h.Value(a.Kind);
+  h.Value(a.State);
+  h.Value(a.Frame);
+  h.Value(a.Anim);
+  h.Value(a.Cell);
+  h.Value(a.FrameTimer);
+  h.Value(a.X);
+  h.Value(a.Y);
+  h.Value(a.Quad);
+  h.Value(a.SourceRect);
+  h.Value(a.SourceShiftX);
+  h.Value(a.SourceShiftY);
+  h.Value(a.Facing);
+  h.Value(a.VulnerableTo);
+  h.Value(a.JumpKind);
+  h.Value(a.JumpFrame);
+  h.Value(a.AirAttackDone);
+  h.Value(a.GuardFlag);
+  h.Value(a.PrevCell);
+  h.Value(a.HitLanded);
+  h.Value(a.GuardLanded);
+  h.Value(a.Self);
+  h.Value(a.MotionSetId);
+  h.Value(a.SheetBase);
+  h.Value(a.DrawLayer);
+  h.Value(a.Age);
+  h.Value(a.PowerMode);
+  h.Value(a.AttackContact);
+  h.Value(a.GuardContact);
+  h.Value(a.DrawFlags);
+  h.Value(a.StretchW);
+  h.Value(a.StretchH);
+  h.Value(a.OpacityR);
+  h.Value(a.OpacityG);
+  h.Value(a.OpacityB);
+  h.Value(a.Owner);
+  h.Value(a.VelX);
+  h.Value(a.VelY);
+  // The sheet an explicit-rectangle copy refers to counts by its handle, not by its address.
+  h.Value(a.SheetRef ? *a.SheetRef : -1);
+  h.Value(a.TextX);
+  h.Value(a.TextY);
+  h.Text(a.Text);
+  h.Value(a.TextFont);
+  h.Value(a.TextSize);
+  h.Value(a.TextColour);
+}
+
+void HashInput(Hasher& h, const PlayerInput& in) {
+  h.Value(in.Direction);
+  h.Value(in.ButtonA);
+  h.Value(in.ButtonB);
+  h.Value(in.ButtonC);
+}
+
+const char* AssetLabel(const Actor& a) {
+  if (a.Kind == KindFree) return "-";
+  return a.AssetName ? a.AssetName : "?";
+}
+
+bool ActorField(const Actor& a, const std::string& f, int64_t& v) {
+  struct Field {
+    const char* name;
+    int64_t value;
+  };
+  const Field fields[] = {
+      {"X", a.X},
+      {"Y", a.Y},
+      {"State", a.State},
+      {"Anim", a.Anim},
+      {"Frame", a.Frame},
+      {"Cell", a.Cell},
+      {"FrameTimer", a.FrameTimer},
+      {"Facing", a.Facing},
+      {"Kind", a.Kind},
+      {"Asset", a.Asset},
+      {"GuardFlag", a.GuardFlag},
+      {"AirAttackDone", a.AirAttackDone},
+      {"JumpKind", a.JumpKind},
+      {"JumpFrame", a.JumpFrame},
+      {"PowerMode", a.PowerMode},
+      {"DrawLayer", a.DrawLayer},
+      {"DrawFlags", a.DrawFlags},
+      {"VulnerableTo", a.VulnerableTo},
+      {"Age", a.Age},
+      {"Owner", a.Owner},
+      {"VelX", a.VelX},
+      {"VelY", a.VelY},
+      {"HitLanded", a.HitLanded},
+      {"GuardLanded", a.GuardLanded},
+      {"MotionSetId", a.MotionSetId},
+  };
+  for (const Field& field : fields) {
+    if (f == field.name) {
+      v = field.value;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool InputField(const PlayerInput& in, const std::string& f, int64_t& v) {
+  if (f == "Direction") v = in.Direction;
+  else if (f == "ButtonA") v = in.ButtonA;
+  else if (f == "ButtonB") v = in.ButtonB;
+  else if (f == "ButtonC") v = in.ButtonC;
+  else return false;
+  return true;
+}
+
+bool SideField(int side, const std::string& f, int64_t& v) {
+  if (f == "Health") v = Health[side];
+  else if (f == "Power") v = Power[side];
+  else if (f == "Stock") v = PowerStock(Power[side]);
+  else if (f == "ComboCount") v = ComboCount[side];
+  else if (f == "ComboTimer") v = ComboTimer[side];
+  else if (f == "ComboShown") v = ComboShown[side];
+  else if (f == "ContactCount") v = ContactCount[side];
+  else if (f == "Momentum") v = Momentum[side];
+  else if (f == "Voice") v = ActorLastVoice[side + 1];
+  else return ActorField(ActorTable[side + 1], f, v);
+  return true;
+}
+
+// count(F=V,F=V…): the actors whose fields all have those values.
+bool CountActors(const std::string& spec, int64_t& v) {
+  struct Test {
+    std::string field;
+    int64_t value;
+  };
+  std::vector<Test> tests;
+  size_t start = 0;
+  while (start <= spec.size()) {
+    size_t comma = spec.find(',', start);
+    if (comma == std::string::npos) comma = spec.size();
+    std::string term = spec.substr(start, comma - start);
+    size_t eq = term.find('=');
+    Test t;
+    if (eq == std::string::npos || !ParseStateNumber(term.substr(eq + 1), t.value)) return false;
+    t.field = term.substr(0, eq);
+    int64_t probe;
+    if (!ActorField(ActorTable[0], t.field, probe)) return false;
+    tests.push_back(t);
+    start = comma + 1;
+  }
+  v = 0;
+  for (const Actor& a : ActorTable) {
+    bool all = true;
+    for (const Test& t : tests) {
+      int64_t f = 0;
+      ActorField(a, t.field, f);
+      if (f != t.value) all = false;
+    }
+    if (all) ++v;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseStateNumber(const std::string& s, int64_t& v) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  long long n = std::strtoll(s.c_str(), &end, 0);
+  if (*end) return false;
+  v = n;
+  return true;
+}
+
+void ResetGameState() {
+  ResetShellState();
+  GameSettings = GameSettingsRecord{};
+  elSystem::ResetWaits();
+  FramePeriod = 17;
+  plat::SeedRandom(1);
+  ResetInputState();
+  ResetCommandHistories();
+  ClearActors();
+  FreezeMask = 0;
+  FreezeTimer = 0;
+  HideMask = 0;
+  HideTimer = 0;
+  for (int side = 0; side < 2; ++side) {
+    ComboCount[side] = 1;
+    ComboTimer[side] = 20;
+    ComboShown[side] = 1;
+    Health[side] = kFullHealth;
+    Power[side] = 0;
+    ContactCount[side] = 0;
+    Momentum[side] = 0;
+    LastY[side] = 0;
+  }
+  for (int32_t& v : ActorLastVoice) v = 0;
+  Side1Character = Side2Character = AssetCollet;
+  Side1Partner = Side2Partner = AssetCollet;
+  MatchStage = kAssetFirstStage;
+  LadderStage = 0;
+  NetRole = 0;
+  MatchHandshakeState = 0;
+  HandshakeTimer = 0.0f;
+  SelectPhase = 0;
+  Side1Confirmed = Side2Confirmed = 0;
+}
+
+uint64_t GameStateHash() {
+  Hasher h;
+  // The shell and the scene state.
+  h.Value(SceneId);
+  h.Value(SceneStep);
+  h.Value(SceneFrame);
+  h.Value(SavedScene);
+  h.Value(PlayMode);
+  h.Value(AppMode);
+  h.Value(AppActive);
+  h.Value(FullScreen);
+  h.Value(QuitState);
+  h.Value(FrameClock);
+  h.Value(FrameDelta);
+  h.Value(BlinkOn);
+  h.Value(CursorShown);
+  h.Value(MousePos.x);
+  h.Value(MousePos.y);
+  h.Value(LastKey);
+  h.Value(InputBlocked);
+  h.Value(FramePeriod);
+  for (int slot = 1; slot <= elSystem::kWaitSlots; ++slot) h.Value(elSystem::WaitDeadline(slot));
+  h.Value(plat::RandomState());
+  // Input and commands.
+  for (int side = 0; side < 2; ++side) {
+    HashInput(h, DeviceInput[side]);
+    HashInput(h, SideInput[side]);
+    h.Value(PadRest[side].X);
+    h.Value(PadRest[side].Y);
+  }
+  h.Value(CommandHistory);
+  // Actors and the battle.
+  for (const Actor& a : ActorTable) HashActor(h, a);
+  h.Value(FreezeMask);
+  h.Value(FreezeTimer);
+  h.Value(HideMask);
+  h.Value(HideTimer);
+  h.Value(ActorLastVoice);
+  h.Value(ComboCount);
+  h.Value(ComboTimer);
+  h.Value(ComboShown);
+  h.Value(Health);
+  h.Value(Power);
+  h.Value(ContactCount);
+  h.Value(Momentum);
+  h.Value(LastY);
+  // The match set-up and the flow between scenes.
+  h.Value(Side1Character);
+  h.Value(Side2Character);
+  h.Value(Side1Partner);
+  h.Value(Side2Partner);
+  h.Value(MatchStage);
+  h.Value(LadderStage);
+  h.Value(AssetAvailable);
+  h.Value(SelectPhase);
+  h.Value(Side1Confirmed);
+  h.Value(Side2Confirmed);
+  h.Value(NetRole);
+  h.Value(MatchHandshakeState);
+  h.Value(HandshakeTimer);
+  // Music: which piece is where in its play.
+  h.Value(MusicState);
+  h.Value(BgmTrack);
+  h.Value(BgmIntro);
+  h.Value(BgmLoop);
+  h.Value(CdActive);
+  return h.Result();
+}
+
+std::string GameStateTrace() {
+  char buf[512];
+  int n = std::snprintf(buf, sizeof buf, "scene %d step %d", SceneId, SceneStep);
+  for (int side = 0; side < 2 && n > 0 && n < static_cast<int>(sizeof buf); ++side) {
+    const Actor& a = ActorTable[side + 1];
+    n += std::snprintf(buf + n, sizeof buf - static_cast<size_t>(n),
+                       " | %s X %d Y %d State 0x%04X Anim %d Cell %d Health %d Power %d", AssetLabel(a), a.X, a.Y,
+                       a.State, a.Anim, a.Cell, Health[side], Power[side]);
+  }
+  return buf;
+}
+
+bool GameStateValue(const std::string& name, int64_t& v) {
+  struct Global {
+    const char* name;
+    int64_t value;
+  };
+  const Global globals[] = {
+      {"SceneId", SceneId},       {"SceneStep", SceneStep},   {"SceneFrame", SceneFrame},
+      {"SavedScene", SavedScene}, {"PlayMode", PlayMode},     {"AppMode", AppMode},
+      {"QuitState", QuitState},   {"FreezeMask", FreezeMask}, {"FreezeTimer", FreezeTimer},
+      {"HideMask", HideMask},     {"HideTimer", HideTimer},   {"Random", plat::RandomState()},
+      {"LastKey", LastKey},       {"InputBlocked", InputBlocked},
+  };
+  for (const Global& g : globals) {
+    if (name == g.name) {
+      v = g.value;
+      return true;
+    }
+  }
+  size_t dot = name.find('.');
+  std::string head = name.substr(0, dot), field = dot == std::string::npos ? "" : name.substr(dot + 1);
+  if (head == "side1" || head == "side2") return SideField(head[4] - '1', field, v);
+  if (head == "input1" || head == "input2") return InputField(SideInput[head[5] - '1'], field, v);
+  if (head == "device1" || head == "device2") return InputField(DeviceInput[head[6] - '1'], field, v);
+  if ((name == "history1" || name == "history2")) {
+    const char* h = CommandHistory[name[7] - '0'];
+    v = 0;
+    if (strnlen(h, kHistorySize - 1) < 10) return true;
+    for (int i = kHistoryNewest - 9; i <= kHistoryNewest; ++i) v = v * 10 + (h[i] - '0');
+    return true;
+  }
+  if (head.compare(0, 5, "actor") == 0 && head.size() > 5) {
+    int64_t slot;
+    if (!ParseStateNumber(head.substr(5), slot) || slot < 0 || slot >= kActorCount) return false;
+    return ActorField(ActorTable[slot], field, v);
+  }
+  if (name.compare(0, 6, "count(") == 0 && name.back() == ')') return CountActors(name.substr(6, name.size() - 7), v);
+  return false;
+}

@@ -1,0 +1,205 @@
+// Reading the two forms of a replay.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "actors/assets.h"
+#include "platform/platform.h"
+#include "shell/game_state.h"
+#include "tools/replay/replay.h"
+
+namespace replay {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream in(line);
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A character or stage by its asset name (without regard to case).
+bool AssetByName(const std::string& name, int first, int last, int step, int32_t& out) {
+  for (int a = first; a <= last; a += step) {
+    if (Upper(AssetNameTable[a]) == Upper(name)) {
+      out = a;
+      return true;
+    }
+  }
+  return false;
+}
+
+// "5", "3A", "2AB", "6C": a direction digit and the buttons held.
+bool ParseInput(const std::string& w, PlayerInput& in) {
+  if (w.empty() || w[0] < '1' || w[0] > '9') return false;
+  in = PlayerInput{};
+  in.Direction = w[0] - '0';
+  for (size_t i = 1; i < w.size(); ++i) {
+    switch (std::toupper(static_cast<unsigned char>(w[i]))) {
+      case 'A': in.ButtonA = ButtonDown; break;
+      case 'B': in.ButtonB = ButtonDown; break;
+      case 'C': in.ButtonC = ButtonDown; break;
+      default: return false;
+    }
+  }
+  return true;
+}
+
+bool KeyByName(const std::string& name, uint32_t& vk) {
+  std::string n = Upper(name);
+  struct Named {
+    const char* name;
+    uint32_t vk;
+  };
+  static const Named kNames[] = {
+      {"ESC", plat::vk::Escape}, {"ESCAPE", plat::vk::Escape}, {"ENTER", plat::vk::Return},
+      {"SPACE", plat::vk::Space}, {"F1", plat::vk::F1},        {"F2", plat::vk::F2},
+      {"SHIFT", plat::vk::Shift}, {"CTRL", plat::vk::Control}, {"UP", plat::vk::Up},
+      {"DOWN", plat::vk::Down},   {"LEFT", plat::vk::Left},    {"RIGHT", plat::vk::Right},
+  };
+  for (const Named& k : kNames) {
+    if (n == k.name) {
+      vk = k.vk;
+      return true;
+    }
+  }
+  if (n.size() == 1 && ((n[0] >= 'A' && n[0] <= 'Z') || (n[0] >= '0' && n[0] <= '9'))) {
+    vk = static_cast<uint32_t>(n[0]);
+    return true;
+  }
+  return false;
+}
+
+bool IsOperator(const std::string& op) {
+  return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=";
+}
+
+bool Fail(std::string& error, int line, const std::string& what) {
+  error = "line " + std::to_string(line) + ": " + what;
+  return false;
+}
+
+}  // namespace
+
+int64_t Script::InputFrames() const {
+  int64_t n = 0;
+  for (const InputRun& r : inputs) n += r.frames;
+  return n;
+}
+
+int64_t Script::LastExpectedFrame() const {
+  int64_t n = 0;
+  for (const Expectation& e : expectations) n = std::max(n, e.last);
+  return n;
+}
+
+bool ParseScript(const std::string& text, Script& out, std::string& error) {
+  out = Script{};
+  if (text.compare(0, 17, "tarnel-recording ") == 0) {
+    out.kind = Script::Kind::Recorded;
+    out.description = "a recorded session";
+    return plat::session::ParseRecording(text, out.recording, error);
+  }
+  std::istringstream in(text);
+  std::string line;
+  int lineNo = 0;
+  bool header = false;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> w = Words(line);
+    if (w.empty()) continue;
+    if (w[0][0] == '#') {
+      if (out.description.empty() && !header) {
+        size_t start = line.find_first_not_of("# \t");
+        out.description = start == std::string::npos ? "" : line.substr(start);
+      }
+      continue;
+    }
+    if (w[0] == "start") {
+      if (header || w.size() != 1) return Fail(error, lineNo, "'start' stands alone, once, before the inputs");
+      out.kind = Script::Kind::Start;
+      header = true;
+    } else if (w[0] == "fight") {
+      if (header || w.size() != 4) return Fail(error, lineNo, "'fight FIGHTER FIGHTER STAGE', once, before the inputs");
+      if (!AssetByName(w[1], 0, 40, 4, out.fighters[0]) || !AssetByName(w[2], 0, 40, 4, out.fighters[1]))
+        return Fail(error, lineNo, "unknown fighter");
+      if (!AssetByName(w[3], kAssetFirstStage, StageAsset(kStageCount), 3, out.stage))
+        return Fail(error, lineNo, "unknown stage (FIELD_1 … FIELD_11)");
+      out.kind = Script::Kind::Fight;
+      header = true;
+    } else if (!header) {
+      return Fail(error, lineNo, "a script begins with 'start' or 'fight'");
+    } else if (w[0] == "partners") {
+      if (out.kind != Script::Kind::Fight || w.size() != 3 || !AssetByName(w[1], 0, 40, 4, out.partners[0]) ||
+          !AssetByName(w[2], 0, 40, 4, out.partners[1]))
+        return Fail(error, lineNo, "'partners FIGHTER FIGHTER' after 'fight'");
+    } else if (w[0] == "mode") {
+      int64_t m;
+      if (out.kind != Script::Kind::Fight || w.size() != 2 || !ParseStateNumber(w[1], m) || m < 0 || m > 5)
+        return Fail(error, lineNo, "'mode N' (0..5) after 'fight'");
+      out.playMode = static_cast<int32_t>(m);
+    } else if (w[0] == "settings") {
+      for (size_t i = 1; i < w.size(); ++i) {
+        size_t eq = w[i].find('=');
+        if (eq == std::string::npos || eq == 0) return Fail(error, lineNo, "settings are KEY=VALUE");
+        out.settings.emplace_back(w[i].substr(0, eq), w[i].substr(eq + 1));
+      }
+    } else if (w[0] == "seed") {
+      int64_t s;
+      if (w.size() != 2 || !ParseStateNumber(w[1], s) || s < 0 || s > 0xFFFFFFFFll) return Fail(error, lineNo, "'seed N'");
+      out.seed = static_cast<uint32_t>(s);
+    } else if (w[0] == "expect") {
+      Expectation e;
+      e.line = lineNo;
+      size_t dash = w.size() > 1 ? w[1].find('-', 1) : std::string::npos;
+      bool frames = w.size() == 5 && (dash == std::string::npos
+                                          ? ParseStateNumber(w[1], e.first)
+                                          : ParseStateNumber(w[1].substr(0, dash), e.first) && ParseStateNumber(w[1].substr(dash + 1), e.last));
+      if (dash == std::string::npos) e.last = e.first;
+      if (!frames || e.first < 1 || e.last < e.first || !IsOperator(w[3]))
+        return Fail(error, lineNo, "'expect FRAME[-FRAME] NAME OP VALUE' with OP one of == != < <= > >=");
+      e.lhs = w[2];
+      e.op = w[3];
+      e.rhs = w[4];
+      e.text = line.substr(line.find("expect"));
+      out.expectations.push_back(e);
+    } else {
+      InputRun r;
+      r.line = lineNo;
+      if (w.size() < 3 || !ParseStateNumber(w[0], r.frames) || r.frames < 1 || r.frames > 10000000 ||
+          !ParseInput(w[1], r.side[0]) || !ParseInput(w[2], r.side[1]))
+        return Fail(error, lineNo, "an input line is 'FRAMES SIDE1 SIDE2 [+KEY …]', for example '30 6 5' or '1 3A 5'");
+      for (size_t i = 3; i < w.size(); ++i) {
+        uint32_t vk;
+        if (w[i][0] != '+' || !KeyByName(w[i].substr(1), vk)) return Fail(error, lineNo, "unknown key " + w[i]);
+        r.keys.push_back(vk);
+      }
+      out.inputs.push_back(r);
+    }
+  }
+  if (!header) return Fail(error, lineNo, "a script begins with 'start' or 'fight'");
+  return true;
+}
+
+bool LoadScript(const std::string& path, Script& out, std::string& error) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) {
+    error = "cannot read " + path;
+    return false;
+  }
+  std::stringstream s;
+  s << f.rdbuf();
+  return ParseScript(s.str(), out, error);
+}
+
+}  // namespace replay
