@@ -1,11 +1,8 @@
-// The behaviour routines of the actor kinds. Each character's, each stage's and the common
-// effects' routines are written with the battle engine; until then an actor of these kinds only
-// ages.
+// The characters' own routines: each fighter's routine, its effects and projectiles, and its voice
+// cues. They arrive with the characters' moves; until then a fighter has only the common control,
+// and an effect of a character only ages.
 #include "battle/battle.h"
 
 void CharacterRoutine(uint32_t) {}
-void PartnerHook(uint32_t) {}
-void PartnerExit(uint32_t) {}
 void CharacterEffect(uint32_t) {}
-void StageDecoration(uint32_t) {}
-void CommonEffect(uint32_t) {}
+void VoiceCues(uint32_t) {}

@@ -20,6 +20,34 @@ void ContinueScene();        // SceneContinue
 void DrawScene();
 void ScrollCamera();
 void RoundTimerTick();
+// The black squares of the block wipe over the finished frame (nothing while a cell size is 0 or
+// less, or the progress truncates to 0).
+void BlockWipe(int32_t cellW, int32_t cellH, float progress);
+// The heads-up display's own behaviours (life bars, trails, gauges, shadows, the demonstration
+// label): true when the common effect's state is one of them and its routine ran.
+bool HudBehaviour(uint32_t slot);
+
+// ---- the battle screen ------------------------------------------------------------------------------
+extern int32_t CameraX, CameraY;          // the view covers world x CameraX+80..+240, rows CameraY+120..+240
+extern int32_t ParallaxShiftX, ParallaxShiftY;
+extern int32_t CameraShiftY;
+extern int32_t ViewZoom[4];               // destination x, y, width, height of the enlarged view
+extern int32_t DamageTrail[2];
+extern int32_t RoundTimer;                // seconds left, 99 at a round's start
+extern uint8_t MapPictureShown;
+extern int32_t MapPicture;
+extern uint8_t StoryPictureShown;
+extern int32_t StoryPicture;
+extern int32_t StoryPictureFade;          // −31 black .. 0 unchanged .. +31 white
+extern int32_t WipeCellW, WipeCellH;
+extern float WipeProgress;                // side of the wipe's black squares, 0..20
+extern int32_t ZoomOrigin[2];
+
+// ---- the match and its rounds -----------------------------------------------------------------------
+extern int32_t RoundNumber;               // 0 first round, 1 second, 2 final
+extern int32_t Side1Wins, Side2Wins;
+extern int32_t ScreenEffects;             // +1 screen transitions on, −1 off
+extern int32_t StoryMode;                 // non-zero while the story runs its chapters
 // Resets the game-flow variables the scenes hand to each other to their start values.
 void ResetGameFlow();
 

@@ -229,16 +229,7 @@ void ResetGameState() {
   FreezeTimer = 0;
   HideMask = 0;
   HideTimer = 0;
-  for (int side = 0; side < 2; ++side) {
-    ComboCount[side] = 1;
-    ComboTimer[side] = 20;
-    ComboShown[side] = 1;
-    Health[side] = kFullHealth;
-    Power[side] = 0;
-    ContactCount[side] = 0;
-    Momentum[side] = 0;
-    LastY[side] = 0;
-  }
+  ResetBattleState();
   for (int32_t& v : ActorLastVoice) v = 0;
   Side1Character = Side2Character = AssetCollet;
   Side1Partner = Side2Partner = AssetCollet;
@@ -292,11 +283,16 @@ uint64_t GameStateHash() {
   h.Value(ComboCount);
   h.Value(ComboTimer);
   h.Value(ComboShown);
+  h.Value(ComboDisplayAge);
   h.Value(Health);
   h.Value(Power);
   h.Value(ContactCount);
   h.Value(Momentum);
   h.Value(LastY);
+  h.Value(ShakeSign);
+  h.Value(FirstHitDone);
+  h.Value(ComboAnnounced);
+  h.Value(EdgeContact);
   // The match set-up and the flow between scenes.
   h.Value(Side1Character);
   h.Value(Side2Character);
