@@ -23,6 +23,9 @@ inline int SideOfKind(uint32_t kind) { return (kind == 1 || kind == 3 || kind ==
 // The reserved (tag) slot of a fighter's side: 3 for side 1's kinds, 4 for side 2's.
 inline uint32_t ReservedSlotOfKind(uint32_t kind) { return SideOfKind(kind) == 0 ? 3u : 4u; }
 
+// The voice kind, said by the fighter in the slot from its side's voices (the side by its kind).
+bool FighterVoice(uint32_t slot, int kind);
+
 // ---- the battle step (battle_step.cpp) -----------------------------------------------------------------
 // One frame of every actor and of the fighters' rules.
 void BattleStep();

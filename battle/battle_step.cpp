@@ -1,6 +1,9 @@
 // The per-frame battle step and the fighter rules around the fighters' control.
 #include "battle/battle.h"
 
+#include "actors/actor_table.h"
+#include "engine/sound/voices.h"
+
 int32_t ComboCount[2] = {1, 1};
 int32_t ComboTimer[2] = {20, 20};
 int32_t ComboShown[2] = {1, 1};
@@ -11,6 +14,12 @@ int32_t ContactCount[2];
 int32_t Momentum[2];
 int32_t LastY[2];
 int8_t ShakeSign = 1;
+
+bool FighterVoice(uint32_t slot, int kind) {
+  if (slot >= static_cast<uint32_t>(kActorCount)) return false;
+  const Actor& a = ActorTable[slot];
+  return PlayVoice(static_cast<int>(slot), static_cast<int>(a.Asset), kind, SideOfKind(a.Kind));
+}
 
 void BattleStep() {}
 void CheckKnockOut() {}

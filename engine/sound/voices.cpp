@@ -125,10 +125,14 @@ void ReleaseVoices() {
   }
 }
 
-bool PlayVoice(int actorSlot, int actorAsset, int kind) {
+bool PlayVoice(int actorSlot, int actorAsset, int kind, int side) {
   if (kind < 0 || kind >= kVoiceKinds) return false;
   int column;
-  if (actorSlot == 1)
+  if (side == 0)
+    column = actorAsset == Side1Character ? 0 : 2;
+  else if (side == 1)
+    column = actorAsset == Side2Character ? 1 : 3;
+  else if (actorSlot == 1)
     column = actorAsset == Side1Character ? 0 : 2;
   else
     column = actorAsset == Side2Character ? 1 : 3;

@@ -37,8 +37,10 @@ void ReleaseVoices();
 // The fighter in actorSlot (whose character is actorAsset) says the voice kind: slot 1 speaks
 // from side 1's column (or its partner's, when the actor is not side 1's chosen character), every
 // other slot from side 2's (or its partner's). A new voice of the same kind cuts the previous one
-// off. True when a voice was played; the kind is then the slot's last voice.
-bool PlayVoice(int actorSlot, int actorAsset, int kind);
+// off. True when a voice was played; the kind is then the slot's last voice. A side of 0 or 1
+// chooses that side's columns instead of the slot rule (an actor in another slot speaks for the
+// side its kind belongs to).
+bool PlayVoice(int actorSlot, int actorAsset, int kind, int side = -1);
 // Loads effects 1..11 (a missing file shows the sound engine's error box), and releases them.
 void LoadCommonEffects();
 void ReleaseCommonEffects();
