@@ -43,6 +43,12 @@ extern int32_t WipeCellW, WipeCellH;
 extern float WipeProgress;                // side of the wipe's black squares, 0..20
 extern int32_t ZoomOrigin[2];
 
+// The heads-up display of a round (life bars, gauges, icons, the clock), in its drawing order.
+void CreateBattleDisplay();
+// For the developer tools and recorded tests: straight from a finished round set-up into the
+// fight, without the map and the round's banners.
+void BeginFightAtOnce();
+
 // ---- the match and its rounds -----------------------------------------------------------------------
 extern int32_t RoundNumber;               // 0 first round, 1 second, 2 final
 extern int32_t Side1Wins, Side2Wins;
@@ -55,3 +61,10 @@ void ResetGameFlow();
 extern int32_t SelectPhase;                   // 0 while main characters are chosen, 1 for partners
 extern uint8_t Side1Confirmed, Side2Confirmed;  // in two-player selection: the side has chosen
 constexpr int32_t kSelectModeMenuStep = 5;    // the step at which the mode menu slides in
+
+// ---- the scenes' own progress, for the state hash and the reset -------------------------------------
+extern int32_t CameraPreviousX[2], CameraPreviousY[2];  // the camera's last look at the fighters
+extern double MapZoom[4];
+extern uint32_t MapPlates[5];
+extern uint32_t RoundBanners[3];
+extern int32_t RoundBannerTarget[2];

@@ -167,6 +167,8 @@ bool SideField(int side, const std::string& f, int64_t& v) {
   else if (f == "ContactCount") v = ContactCount[side];
   else if (f == "Momentum") v = Momentum[side];
   else if (f == "Voice") v = ActorLastVoice[side + 1];
+  else if (f == "DamageTrail") v = DamageTrail[side];
+  else if (f == "ComboDisplayAge") v = ComboDisplayAge[side];
   else return ActorField(ActorTable[side + 1], f, v);
   return true;
 }
@@ -240,6 +242,29 @@ void ResetGameState() {
   HandshakeTimer = 0.0f;
   SelectPhase = 0;
   Side1Confirmed = Side2Confirmed = 0;
+  // The battle screen and the rounds.
+  CameraX = CameraY = 0;
+  ParallaxShiftX = ParallaxShiftY = CameraShiftY = 0;
+  ViewZoom[0] = ViewZoom[1] = 0;
+  ViewZoom[2] = kScreenWidth;
+  ViewZoom[3] = kScreenHeight;
+  DamageTrail[0] = DamageTrail[1] = kFullHealth;
+  RoundTimer = 99;
+  MapPictureShown = StoryPictureShown = 0;
+  MapPicture = StoryPicture = 0;
+  StoryPictureFade = 0;
+  WipeCellW = WipeCellH = 20;
+  WipeProgress = 0.0f;
+  ZoomOrigin[0] = 200;
+  ZoomOrigin[1] = 100;
+  RoundNumber = Side1Wins = Side2Wins = 0;
+  ScreenEffects = 1;
+  StoryMode = 0;
+  for (int side = 0; side < 2; ++side) CameraPreviousX[side] = CameraPreviousY[side] = 0;
+  for (double& z : MapZoom) z = 0.0;
+  for (uint32_t& p : MapPlates) p = 0;
+  for (uint32_t& b : RoundBanners) b = 0;
+  RoundBannerTarget[0] = RoundBannerTarget[1] = 0;
 }
 
 uint64_t GameStateHash() {
@@ -307,6 +332,33 @@ uint64_t GameStateHash() {
   h.Value(NetRole);
   h.Value(MatchHandshakeState);
   h.Value(HandshakeTimer);
+  // The battle screen and the rounds.
+  h.Value(CameraX);
+  h.Value(CameraY);
+  h.Value(ParallaxShiftX);
+  h.Value(ParallaxShiftY);
+  h.Value(CameraShiftY);
+  h.Value(ViewZoom);
+  h.Value(DamageTrail);
+  h.Value(RoundTimer);
+  h.Value(MapPictureShown);
+  h.Value(StoryPictureShown);
+  h.Value(StoryPictureFade);
+  h.Value(WipeCellW);
+  h.Value(WipeCellH);
+  h.Value(WipeProgress);
+  h.Value(ZoomOrigin);
+  h.Value(RoundNumber);
+  h.Value(Side1Wins);
+  h.Value(Side2Wins);
+  h.Value(ScreenEffects);
+  h.Value(StoryMode);
+  h.Value(CameraPreviousX);
+  h.Value(CameraPreviousY);
+  h.Value(MapZoom);
+  h.Value(MapPlates);
+  h.Value(RoundBanners);
+  h.Value(RoundBannerTarget);
   // Music: which piece is where in its play.
   h.Value(MusicState);
   h.Value(BgmTrack);
@@ -339,6 +391,9 @@ bool GameStateValue(const std::string& name, int64_t& v) {
       {"QuitState", QuitState},   {"FreezeMask", FreezeMask}, {"FreezeTimer", FreezeTimer},
       {"HideMask", HideMask},     {"HideTimer", HideTimer},   {"Random", plat::RandomState()},
       {"LastKey", LastKey},       {"InputBlocked", InputBlocked},
+      {"CameraX", CameraX},       {"CameraY", CameraY},       {"RoundTimer", RoundTimer},
+      {"RoundNumber", RoundNumber}, {"Side1Wins", Side1Wins}, {"Side2Wins", Side2Wins},
+      {"FirstHitDone", FirstHitDone}, {"WipeProgress", static_cast<int64_t>(WipeProgress)},
   };
   for (const Global& g : globals) {
     if (name == g.name) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 
+#include "actors/assets.h"
 #include "engine/draw/draw.h"
 #include "engine/sound/sound.h"
 #include "platform/audio.h"
@@ -17,6 +18,7 @@
 #include "platform/instance.h"
 #include "platform/png.h"
 #include "platform/session.h"
+#include "scenes/scenes.h"
 #include "shell/game_state.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
@@ -291,16 +293,47 @@ class Runner {
       r_.error = "the game did not start";
       return;
     }
-    if (s_.kind == Script::Kind::Fight) {
-      r_.error = "the fight form needs the battle, which this build does not have yet";
-      return;
-    }
+    if (s_.kind == Script::Kind::Fight && !EnterFight(devices)) return;
     int64_t limit = o_.frames >= 0 ? o_.frames : std::max(s_.InputFrames(), s_.LastExpectedFrame());
     while (r_.frames < limit) {
       devices.Set(InputsOf(s_, r_.frames + 1));
       if (!RunOneFrame()) break;
       AfterFrame();
     }
+  }
+
+  // From the title straight into a round of the script's fight: the match is loaded and the round
+  // set up as the game does it, then the fight begins without the map and the banners. These
+  // frames are not counted.
+  bool EnterFight(Devices& devices) {
+    devices.Set(nullptr);
+    if (!RunUncountedUntil([] { return SceneId == SceneTitle; })) return false;
+    Side1Character = s_.fighters[0];
+    Side2Character = s_.fighters[1];
+    Side1Partner = s_.partners[0] >= 0 ? s_.partners[0] : s_.fighters[0];
+    Side2Partner = s_.partners[1] >= 0 ? s_.partners[1] : s_.fighters[1];
+    MatchStage = s_.stage;
+    PlayMode = s_.playMode;
+    SceneId = SceneMatchLoading;
+    SceneStep = 0;
+    if (!RunUncountedUntil([] { return SceneId == SceneMap; })) return false;
+    BeginFightAtOnce();
+    return true;
+  }
+
+  template <class Done>
+  bool RunUncountedUntil(Done done) {
+    for (int frames = 0; frames < 1000; ++frames) {
+      if (done()) return true;
+      uint64_t before = FramesRun;
+      for (int i = 0; i < kPassesPerFrameLimit && FramesRun == before; ++i)
+        if (!MainLoopPass()) {
+          r_.error = "the game ended before the fight";
+          return false;
+        }
+    }
+    r_.error = "the game did not reach the fight";
+    return false;
   }
 
   // Passes until the game has run a frame; false when the game ended first.

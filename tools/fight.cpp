@@ -1,0 +1,87 @@
+// build/tools/fight A B STAGE [PARTNER_A PARTNER_B]: opens the game's window straight into a
+// fight between two fighters on a stage (for example `fight COLLET DHAST FIELD_3`), two players on
+// one machine under the settings file's control mode, without going through the menus. A finished
+// round starts the next one; Escape ends the tool. TARNEL_RECORD records the session as the game
+// does.
+#include <cstdio>
+#include <string>
+
+#include "actors/assets.h"
+#include "platform/files.h"
+#include "platform/session.h"
+#include "scenes/scenes.h"
+#include "shell/settings.h"
+#include "shell/shell.h"
+#include "tools/replay/replay.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: fight FIGHTER FIGHTER STAGE [PARTNER PARTNER]\n"
+               "  fighters: COLLET NOTHFEIR JOE GYRIL METCHEN ALDIS REIA FAULONA ICE DHAST Oldcollet\n"
+               "  stages: FIELD_1 … FIELD_11\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4 && argc != 6) return Usage();
+  // The fight is read like the header of a recorded test, so the names are the same.
+  std::string header = std::string("fight ") + argv[1] + " " + argv[2] + " " + argv[3] + "\n";
+  if (argc == 6) header += std::string("partners ") + argv[4] + " " + argv[5] + "\n";
+  replay::Script script;
+  std::string error;
+  if (!replay::ParseScript(header, script, error)) {
+    std::fprintf(stderr, "fight: %s\n", error.c_str());
+    return Usage();
+  }
+  plat::SetContentRoot(plat::ProgramDirectory() + "../game/");
+  plat::session::StartRecordingFromEnvironment();
+  if (!StartUp()) return 0;
+  // The tool is started by hand, not by the launcher: it vouches for the settings itself.
+  GameSettings.Password = LaunchToken;
+  enum { Waiting, Loading, Fighting } phase = Waiting;
+  uint64_t roundOverAt = 0;
+  while (MainLoopPass()) {
+    switch (phase) {
+      case Waiting:
+        if (SceneId == SceneTitle) {
+          Side1Character = script.fighters[0];
+          Side2Character = script.fighters[1];
+          Side1Partner = script.partners[0] >= 0 ? script.partners[0] : script.fighters[0];
+          Side2Partner = script.partners[1] >= 0 ? script.partners[1] : script.fighters[1];
+          MatchStage = script.stage;
+          PlayMode = 4;
+          SceneId = SceneMatchLoading;
+          SceneStep = 0;
+          phase = Loading;
+        }
+        break;
+      case Loading:
+        if (SceneId == SceneMap) {
+          BeginFightAtOnce();
+          roundOverAt = 0;
+          phase = Fighting;
+        }
+        break;
+      case Fighting:
+        if (SceneId == SceneLoading) {
+          // Escape left the fight: the tool ends with it.
+          elSystem::Quit();
+        } else if (SceneId == SceneKnockOut) {
+          // Three seconds after a knock-out or time-up the next round is set up.
+          if (roundOverAt == 0) roundOverAt = FramesRun;
+          if (FramesRun - roundOverAt > 180) {
+            SceneId = SceneRoundInit;
+            SceneStep = 0;
+            phase = Loading;
+          }
+        }
+        break;
+    }
+  }
+  plat::session::StopRecording();
+  return 0;
+}
