@@ -1,5 +1,6 @@
 #include "shell/game_state.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -171,6 +172,55 @@ bool SideField(int side, const std::string& f, int64_t& v) {
   else if (f == "ComboDisplayAge") v = ComboDisplayAge[side];
   else return ActorField(ActorTable[side + 1], f, v);
   return true;
+}
+
+// A value a recorded test may set: a signed or an unsigned field.
+struct Ref {
+  int32_t* s = nullptr;
+  uint32_t* u = nullptr;
+  bool Valid() const { return s || u; }
+};
+
+Ref ActorRef(Actor& a, const std::string& f) {
+  Ref r;
+  if (f == "X") r.s = &a.X;
+  else if (f == "Y") r.s = &a.Y;
+  else if (f == "State") r.u = &a.State;
+  else if (f == "Frame") r.s = &a.Frame;
+  else if (f == "FrameTimer") r.s = &a.FrameTimer;
+  else if (f == "Facing") r.u = &a.Facing;
+  else if (f == "GuardFlag") r.u = &a.GuardFlag;
+  else if (f == "AirAttackDone") r.u = &a.AirAttackDone;
+  else if (f == "PowerMode") r.u = &a.PowerMode;
+  else if (f == "Age") r.s = &a.Age;
+  return r;
+}
+
+Ref SideRef(int side, const std::string& f) {
+  Ref r;
+  if (f == "Health") r.s = &Health[side];
+  else if (f == "Power") r.s = &Power[side];
+  else if (f == "ContactCount") r.s = &ContactCount[side];
+  else if (f == "Momentum") r.s = &Momentum[side];
+  else if (f == "ComboCount") r.s = &ComboCount[side];
+  else return ActorRef(ActorTable[side + 1], f);
+  return r;
+}
+
+Ref SettableRef(const std::string& name) {
+  size_t dot = name.find('.');
+  std::string head = name.substr(0, dot), field = dot == std::string::npos ? "" : name.substr(dot + 1);
+  if (head == "side1" || head == "side2") return SideRef(head[4] - '1', field);
+  if (head.compare(0, 5, "actor") == 0 && head.size() > 5) {
+    int64_t slot;
+    if (!ParseStateNumber(head.substr(5), slot) || slot < 0 || slot >= kActorCount) return Ref{};
+    return ActorRef(ActorTable[slot], field);
+  }
+  Ref r;
+  if (name == "RoundTimer") r.s = &RoundTimer;
+  else if (name == "CameraX") r.s = &CameraX;
+  else if (name == "CameraY") r.s = &CameraY;
+  return r;
 }
 
 // count(F=V,F=V…): the actors whose fields all have those values.
@@ -378,6 +428,16 @@ std::string GameStateTrace() {
                        a.State, a.Anim, a.Cell, Health[side], Power[side]);
   }
   return buf;
+}
+
+bool GameStateSettable(const std::string& name) { return SettableRef(name).Valid(); }
+
+bool GameStateSet(const std::string& name, int64_t value) {
+  Ref r = SettableRef(name);
+  int64_t v = value < INT32_MIN ? INT32_MIN : value > UINT32_MAX ? UINT32_MAX : value;
+  if (r.s) *r.s = static_cast<int32_t>(v > INT32_MAX ? INT32_MAX : v);
+  else if (r.u) *r.u = static_cast<uint32_t>(v < 0 ? static_cast<uint32_t>(static_cast<int32_t>(v)) : v);
+  return r.Valid();
 }
 
 bool GameStateValue(const std::string& name, int64_t& v) {

@@ -26,6 +26,13 @@ std::string GameStateTrace();
 // False when the name is unknown.
 bool GameStateValue(const std::string& name, int64_t& value);
 
+// What a recorded test may set before a frame: side1.F / side2.F (Health, Power, ContactCount,
+// Momentum, ComboCount, and the fighter's X, Y, State, Frame, FrameTimer, Facing, GuardFlag,
+// AirAttackDone, PowerMode, Age), actorN.F for those actor fields, RoundTimer, CameraX, CameraY.
+// False when the name cannot be set.
+bool GameStateSettable(const std::string& name);
+bool GameStateSet(const std::string& name, int64_t value);
+
 // A whole string as a number (decimal, or hexadecimal after 0x, with an optional sign), as the
 // recorded tests write values.
 bool ParseStateNumber(const std::string& text, int64_t& value);

@@ -14,6 +14,8 @@
 //   1 3A 5                         1 frame: side 1 down-right with A, side 2 neutral
 //   2 5 5 +F1                      2 frames with the F1 key held as well (+ESC, +1, +Z, …)
 //   expect 95 side2.Health < 124   after frame 95 (a range: 10-20), compare a value
+//   set 40 side2.Health 5          before frame 40 runs, put a value of the state (see
+//                                  GameStateSet) — to start a case from the state it needs
 // Inputs are what each side's devices show: the keys of its device set, or its pad when the
 // control mode gives it one. After the last line the devices rest. Frames count from 1: the first
 // frame the game runs (start), or the first frame of the fight (fight).
@@ -43,6 +45,13 @@ struct Expectation {
   std::string text;
 };
 
+struct Setting {
+  int64_t frame = 0;
+  std::string name;
+  int64_t value = 0;
+  int line = 0;
+};
+
 struct Script {
   enum class Kind { Recorded, Start, Fight } kind = Kind::Start;
   std::string description;
@@ -54,6 +63,7 @@ struct Script {
   int32_t playMode = 4;
   std::vector<InputRun> inputs;
   std::vector<Expectation> expectations;
+  std::vector<Setting> sets;
   plat::session::SessionRecording recording;
 
   int64_t InputFrames() const;

@@ -297,6 +297,8 @@ class Runner {
     int64_t limit = o_.frames >= 0 ? o_.frames : std::max(s_.InputFrames(), s_.LastExpectedFrame());
     while (r_.frames < limit) {
       devices.Set(InputsOf(s_, r_.frames + 1));
+      for (const Setting& st : s_.sets)
+        if (st.frame == r_.frames + 1) GameStateSet(st.name, st.value);
       if (!RunOneFrame()) break;
       AfterFrame();
     }

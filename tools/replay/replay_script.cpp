@@ -99,6 +99,7 @@ int64_t Script::InputFrames() const {
 int64_t Script::LastExpectedFrame() const {
   int64_t n = 0;
   for (const Expectation& e : expectations) n = std::max(n, e.last);
+  for (const Setting& s : sets) n = std::max(n, s.frame);
   return n;
 }
 
@@ -158,6 +159,14 @@ bool ParseScript(const std::string& text, Script& out, std::string& error) {
       int64_t s;
       if (w.size() != 2 || !ParseStateNumber(w[1], s) || s < 0 || s > 0xFFFFFFFFll) return Fail(error, lineNo, "'seed N'");
       out.seed = static_cast<uint32_t>(s);
+    } else if (w[0] == "set") {
+      Setting st;
+      st.line = lineNo;
+      if (w.size() != 4 || !ParseStateNumber(w[1], st.frame) || st.frame < 1 || !ParseStateNumber(w[3], st.value) ||
+          !GameStateSettable(w[2]))
+        return Fail(error, lineNo, "'set FRAME NAME VALUE' with a value the state lets a test set");
+      st.name = w[2];
+      out.sets.push_back(st);
     } else if (w[0] == "expect") {
       Expectation e;
       e.line = lineNo;
