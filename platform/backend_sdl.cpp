@@ -5,8 +5,10 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/pads_sdl.h"
@@ -103,6 +105,23 @@ uint32_t MapButton(uint8_t b) {
   }
 }
 
+// True when the renderer draws with the processor: SDL's own software renderer, or an OpenGL
+// renderer on a software rasteriser (a machine without a graphics card, a virtual display). There
+// the scaled copy through the renderer costs far more than writing the window's pixels directly.
+bool RendererDrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (!info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char*(SDLCALL*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return false;
+  const char* n = reinterpret_cast<const char*>(name);
+  return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "Software Rasterizer") ||
+         std::strstr(n, "swrast");
+}
+
 class SdlBackend : public Backend {
  public:
   ~SdlBackend() override {
@@ -164,13 +183,24 @@ class SdlBackend : public Backend {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) return false;
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
+    if (!renderer_ || RendererDrawsInSoftware(renderer_)) {
+      // Without a graphics card the picture goes straight into the window's own pixels.
+      if (renderer_) SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+      // The window system's own pixels (shared memory with the display server), not a texture
+      // of the software renderer again.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      direct_ = SDL_GetWindowSurface(window_) != nullptr;
+      if (!direct_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_ && !direct_) {
       CloseWindow();
       return false;
     }
-    SDL_RenderSetLogicalSize(renderer_, desc.width, desc.height);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (renderer_) {
+      SDL_RenderSetLogicalSize(renderer_, desc.width, desc.height);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    }
     // The window is mapped with its first picture, so that a program that ends before it has
     // drawn anything never shows an empty window. It counts as the active one from the start; the
     // window system may say otherwise later through its focus events (without a window manager
@@ -187,6 +217,8 @@ class SdlBackend : public Backend {
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
+    direct_ = false;
+    directW_ = directH_ = 0;
     shown_ = false;
     pendingActivate_ = false;
   }
@@ -196,7 +228,12 @@ class SdlBackend : public Backend {
   int WindowScale() const override { return window_ ? scale_ : 1; }
 
   void PresentFrame(const uint16_t* pixels, int pitch, int width, int height) override {
-    if (!renderer_ || width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return;
+    if (direct_) {
+      PresentDirect(pixels, pitch, width, height);
+      return;
+    }
+    if (!renderer_) return;
     if (!texture_ || textureW_ != width || textureH_ != height) {
       if (texture_) SDL_DestroyTexture(texture_);
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -291,6 +328,7 @@ class SdlBackend : public Backend {
           case SDL_WINDOWEVENT_EXPOSED:
             // Uncovered parts of the window are drawn again from the last picture at once, so a
             // program that presents only when something changes never shows a stale window.
+            if (direct_ && shown_) SDL_UpdateWindowSurface(window_);
             if (renderer_ && texture_ && shown_) {
               SDL_RenderClear(renderer_);
               SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
@@ -318,6 +356,7 @@ class SdlBackend : public Backend {
         out.kind = EventKind::MouseMove;
         out.x = e.motion.x;
         out.y = e.motion.y;
+        ToLogical(out);
         return true;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -325,13 +364,88 @@ class SdlBackend : public Backend {
         out.button = MapButton(e.button.button);
         out.x = e.button.x;
         out.y = e.button.y;
+        ToLogical(out);
         return out.button != 0;
       default:
         return false;
     }
   }
 
+  // The direct path: the logical picture enlarged by a whole factor into the window's pixels,
+  // centred, through a table from 5-6-5 to the window's pixel format.
+  void PresentDirect(const uint16_t* pixels, int pitch, int width, int height) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    int s = std::max(1, std::min(surface->w / width, surface->h / height));
+    int offX = std::max(0, (surface->w - width * s) / 2), offY = std::max(0, (surface->h - height * s) / 2);
+    bool fresh = surface->w != directW_ || surface->h != directH_ || surface->format->format != directFormat_;
+    if (fresh) {
+      directW_ = surface->w;
+      directH_ = surface->h;
+      directFormat_ = surface->format->format;
+      SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+      if (surface->format->BytesPerPixel == 4) {
+        table_.resize(65536);
+        for (uint32_t p = 0; p < 65536; ++p) {
+          Uint8 r = static_cast<Uint8>(((p >> 11) & 31) * 255 / 31), g = static_cast<Uint8>(((p >> 5) & 63) * 255 / 63),
+                b = static_cast<Uint8>((p & 31) * 255 / 31);
+          table_[p] = SDL_MapRGB(surface->format, r, g, b);
+        }
+      }
+    }
+    directScale_ = s;
+    directX_ = offX;
+    directY_ = offY;
+    if (surface->format->BytesPerPixel == 4 && width * s <= surface->w && height * s <= surface->h) {
+      if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+      auto* base = static_cast<uint8_t*>(surface->pixels);
+      for (int y = 0; y < height; ++y) {
+        const uint16_t* src = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+        auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(offY + y * s) * surface->pitch) + offX;
+        for (int x = 0; x < width; ++x) {
+          uint32_t v = table_[src[x]];
+          for (int k = 0; k < s; ++k) row[x * s + k] = v;
+        }
+        for (int k = 1; k < s; ++k)
+          std::memcpy(reinterpret_cast<uint8_t*>(row) + static_cast<size_t>(k) * surface->pitch, row,
+                      static_cast<size_t>(width * s) * 4);
+      }
+      if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    } else {
+      // Any other window format: SDL converts and scales.
+      SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint16_t*>(pixels), width, height, 16, pitch * 2,
+                                                             SDL_PIXELFORMAT_RGB565);
+      if (!from) return;
+      SDL_Rect to{offX, offY, width * s, height * s};
+      SDL_BlitScaled(from, nullptr, surface, &to);
+      SDL_FreeSurface(from);
+    }
+    SDL_Rect area{offX, offY, std::min(width * s, surface->w), std::min(height * s, surface->h)};
+    if (fresh)
+      SDL_UpdateWindowSurface(window_);
+    else
+      SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+    if (!shown_) {
+      shown_ = true;
+      SDL_ShowWindow(window_);
+      SDL_RaiseWindow(window_);
+      SDL_UpdateWindowSurface(window_);
+    }
+  }
+
+  // Pointer positions in the window's pixels to the logical picture's (the renderer does this
+  // itself on its path).
+  void ToLogical(Event& e) const {
+    if (!direct_ || directScale_ < 1) return;
+    e.x = (e.x - directX_) / directScale_;
+    e.y = (e.y - directY_) / directScale_;
+  }
+
   bool videoUp_ = false;
+  bool direct_ = false;
+  int directW_ = 0, directH_ = 0, directScale_ = 1, directX_ = 0, directY_ = 0;
+  Uint32 directFormat_ = 0;
+  std::vector<uint32_t> table_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
