@@ -406,21 +406,21 @@ enum DecorationMotion : uint8_t {
   Creeping = 2,  // VelX and VelY start at 0 and grow without limit
 };
 
-struct DecorationSpec {
+struct Decoration {
   int32_t state;  // also its animation
   uint32_t layer;
   DecorationMotion motion;
   int32_t velX;
 };
 
-struct StageSpec {
+struct StageRow {
   int32_t shift;
   int count;
-  DecorationSpec decorations[4];
+  Decoration decorations[4];
 };
 
 // Stages 1..10, the decorations in the order they are made (stage 11 has none).
-constexpr StageSpec kStages[10] = {
+constexpr StageRow kStages[10] = {
     {1, 2, {{0, 4, Fixed, 0}, {1, 3, Fixed, 0}}},
     {4, 3, {{0, 0, Fixed, 0}, {1, 0, Drifting, 0}, {1, 0, Drifting, 188}}},
     {1, 4, {{3, 3, Fixed, 0}, {0, 4, Fixed, 0}, {2, 3, Creeping, 0}, {1, 3, Fixed, 0}}},
@@ -708,9 +708,9 @@ void SetUpStage(int32_t stageAsset) {
     CameraShiftY = 0;
     return;
   }
-  const StageSpec& spec = kStages[stage - 1];
+  const StageRow& row = kStages[stage - 1];
   CameraX = CameraY = 0;
-  ParallaxShiftX = ParallaxShiftY = spec.shift;
+  ParallaxShiftX = ParallaxShiftY = row.shift;
   CameraShiftY = 1;
   ZoomOrigin[0] = 200;
   ZoomOrigin[1] = 100;
@@ -718,8 +718,8 @@ void SetUpStage(int32_t stageAsset) {
   ViewZoom[1] = 0;
   ViewZoom[2] = 320;
   ViewZoom[3] = 240;
-  for (int i = 0; i < spec.count; ++i) {
-    const DecorationSpec& d = spec.decorations[i];
+  for (int i = 0; i < row.count; ++i) {
+    const Decoration& d = row.decorations[i];
     const uint32_t slot = AllocActorSlot();
     if (slot == 0) continue;
     CreateActor(static_cast<uint32_t>(stageAsset + 1), slot, KindStageEffect, SheetStage + 1, MotionStageEffects);
