@@ -74,6 +74,11 @@ void Announce(uint32_t sideSlot, int32_t bannerCell);
 void ComboAnnouncements();
 void FlameParticles(uint32_t victim, int count);
 void SparkParticle(uint32_t victim);
+// -- hits.cpp: the character follow-ups of a blocked or landed attack, and the normal-attack chains
+void GuardedFollowUp(uint32_t attacker, uint32_t victim);
+void HitFollowUp(uint32_t attacker, uint32_t victim);
+void ChainCancel(uint32_t attacker);
+// --
 // The first hit of the round has been made (its bonus is given once).
 extern uint8_t FirstHitDone;
 extern uint8_t ComboAnnounced[2];
