@@ -276,6 +276,9 @@ void ResetGameState() {
   plat::SeedRandom(1);
   ResetInputState();
   ResetCommandHistories();
+  // At program start every field of every actor is zero, including the ones a reset keeps (the
+  // previous cell, the contact bits).
+  for (Actor& a : ActorTable) a = Actor{};
   ClearActors();
   FreezeMask = 0;
   FreezeTimer = 0;
