@@ -219,7 +219,7 @@ std::string Unescape(const std::string& escaped) {
 }
 
 // ---- recording ------------------------------------------------------------------------------------
-bool StartRecording(const std::string& path) {
+bool StartRecording(const std::string& path, const std::vector<std::string>& header) {
   StopRecording();
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) {
@@ -244,14 +244,15 @@ bool StartRecording(const std::string& path) {
       start = end + 1;
     }
   }
+  for (const std::string& line : header) std::fprintf(f, "%s\n", line.c_str());
   std::fprintf(f, "begin\n");
   std::fflush(f);
   return true;
 }
 
-void StartRecordingFromEnvironment() {
+void StartRecordingFromEnvironment(const std::vector<std::string>& header) {
   const char* path = std::getenv("TARNEL_RECORD");
-  if (path && *path) StartRecording(path);
+  if (path && *path) StartRecording(path, header);
 }
 
 void StopRecording() {
@@ -295,6 +296,8 @@ bool ParseRecording(const std::string& text, SessionRecording& out, std::string&
         out.iniLines.push_back(Unescape(line.substr(4)));
       } else if (line == "ini") {
         out.iniLines.emplace_back();
+      } else if (line.compare(0, 6, "fight ") == 0 || line.compare(0, 9, "partners ") == 0) {
+        out.fightLines.push_back(line);
       } else {
         error = "line " + std::to_string(lineNo) + ": unknown header line";
         return false;

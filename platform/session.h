@@ -10,6 +10,8 @@
 //   # comments anywhere
 //   ini TEXT            one line of the settings file as it was when the game started
 //                       (%XX escapes for bytes below '!', above '~', and '%')
+//   fight …, partners …  (written by the developer tools that start a fight directly; the replay
+//                       starts it at the same points)
 //   begin
 //   p TOKEN ...         one line per pass of the main loop; the first line is the start-up
 // Tokens, in the order the game read them:
@@ -40,9 +42,10 @@ namespace plat::session {
 // Starts writing the session to the file, with the settings file's text at this moment; false
 // (with a line on standard error) when the file cannot be made. The file is flushed at least once
 // a second of the session's clock, before every wait for events, and when the recording stops.
-bool StartRecording(const std::string& path);
+// Further header lines (for example "fight COLLET DHAST FIELD_3") go before the readings.
+bool StartRecording(const std::string& path, const std::vector<std::string>& header = {});
 // Starts a recording when TARNEL_RECORD names a file.
-void StartRecordingFromEnvironment();
+void StartRecordingFromEnvironment(const std::vector<std::string>& header = {});
 void StopRecording();
 bool IsRecording();
 
@@ -57,6 +60,7 @@ struct Token {
 };
 struct SessionRecording {
   std::vector<std::string> iniLines;
+  std::vector<std::string> fightLines;  // the "fight" and "partners" lines of the header
   std::vector<std::vector<Token>> passes;
 };
 // Reads a recording; false with a message naming the line on any error.

@@ -295,6 +295,14 @@ void ResetGameState() {
   HandshakeTimer = 0.0f;
   SelectPhase = 0;
   Side1Confirmed = Side2Confirmed = 0;
+  // Music: nothing loaded, nothing playing (the objects themselves go with the sound engine).
+  MusicState = 0;
+  BgmTrack = BgmIntro = BgmLoop = BgmIntroTime = 0;
+  BgmIntroObject = BgmLoopObject = -1;
+  BattleJingle = WinJingle = -1;
+  CdActive = false;
+  CdFirst = CdLast = 0;
+  CdRepeat = false;
   // The battle screen and the rounds.
   CameraX = CameraY = 0;
   ParallaxShiftX = ParallaxShiftY = CameraShiftY = 0;

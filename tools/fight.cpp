@@ -5,6 +5,7 @@
 // does.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "actors/assets.h"
 #include "platform/files.h"
@@ -12,6 +13,7 @@
 #include "scenes/scenes.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
+#include "tools/replay/direct_fight.h"
 #include "tools/replay/replay.h"
 
 namespace {
@@ -38,50 +40,15 @@ int main(int argc, char** argv) {
     return Usage();
   }
   plat::SetContentRoot(plat::ProgramDirectory() + "../game/");
-  plat::session::StartRecordingFromEnvironment();
+  // A recording of the session carries the fight, so that a replay starts it at the same passes.
+  std::vector<std::string> recordHeader = {"fight " + std::string(argv[1]) + " " + argv[2] + " " + argv[3]};
+  if (argc == 6) recordHeader.push_back(std::string("partners ") + argv[4] + " " + argv[5]);
+  plat::session::StartRecordingFromEnvironment(recordHeader);
   if (!StartUp()) return 0;
   // The tool is started by hand, not by the launcher: it vouches for the settings itself.
   GameSettings.Password = LaunchToken;
-  enum { Waiting, Loading, Fighting } phase = Waiting;
-  uint64_t roundOverAt = 0;
-  while (MainLoopPass()) {
-    switch (phase) {
-      case Waiting:
-        if (SceneId == SceneTitle) {
-          Side1Character = script.fighters[0];
-          Side2Character = script.fighters[1];
-          Side1Partner = script.partners[0] >= 0 ? script.partners[0] : script.fighters[0];
-          Side2Partner = script.partners[1] >= 0 ? script.partners[1] : script.fighters[1];
-          MatchStage = script.stage;
-          PlayMode = 4;
-          SceneId = SceneMatchLoading;
-          SceneStep = 0;
-          phase = Loading;
-        }
-        break;
-      case Loading:
-        if (SceneId == SceneMap) {
-          BeginFightAtOnce();
-          roundOverAt = 0;
-          phase = Fighting;
-        }
-        break;
-      case Fighting:
-        if (SceneId == SceneLoading) {
-          // Escape left the fight: the tool ends with it.
-          elSystem::Quit();
-        } else if (SceneId == SceneKnockOut) {
-          // Three seconds after a knock-out or time-up the next round is set up.
-          if (roundOverAt == 0) roundOverAt = FramesRun;
-          if (FramesRun - roundOverAt > 180) {
-            SceneId = SceneRoundInit;
-            SceneStep = 0;
-            phase = Loading;
-          }
-        }
-        break;
-    }
-  }
+  replay::DirectFight fight(script);
+  while (MainLoopPass()) fight.AfterPass();
   plat::session::StopRecording();
   return 0;
 }

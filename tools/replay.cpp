@@ -87,9 +87,7 @@ int main(int argc, char** argv) {
       }
     }
     if (differ < n || result.frameHashes.size() != second.frameHashes.size() || result.finalHash != second.finalHash) {
-      std::printf("the second run differs from frame %zu on (%zu and %zu frames, final %016llx and %016llx)\n",
-                  differ + 1, result.frameHashes.size(), second.frameHashes.size(),
-                  static_cast<unsigned long long>(result.finalHash), static_cast<unsigned long long>(second.finalHash));
+      std::printf("the second run differs from frame %zu on\n", differ + 1);
       status = 1;
     } else {
       std::printf("the second run is the same at every frame\n");

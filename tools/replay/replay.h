@@ -65,6 +65,7 @@ struct Script {
   std::vector<Expectation> expectations;
   std::vector<Setting> sets;
   plat::session::SessionRecording recording;
+  bool recordedFight = false;  // a recorded session of a fight started without the menus
 
   int64_t InputFrames() const;
   int64_t LastExpectedFrame() const;

@@ -22,6 +22,7 @@
 #include "shell/game_state.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
+#include "tools/replay/direct_fight.h"
 #include "tools/replay/replay.h"
 
 #ifndef TARNEL_GAME_DIR
@@ -277,11 +278,14 @@ class Runner {
       r_.error = "the game did not start";
       return;
     }
+    DirectFight fight(s_);
+    if (s_.recordedFight) GameSettings.Password = LaunchToken;  // as the fight tool vouches for it
     int64_t limit = o_.frames;
     const size_t passes = s_.recording.passes.size();
     while (plat::session::PassNumber() + 1 < passes) {
       uint64_t before = FramesRun;
       bool going = MainLoopPass();
+      if (s_.recordedFight) fight.AfterPass();
       if (FramesRun != before) AfterFrame();
       if (!going || (limit >= 0 && r_.frames >= limit) || !plat::session::ReplayDrift().empty()) break;
     }
@@ -310,14 +314,7 @@ class Runner {
   bool EnterFight(Devices& devices) {
     devices.Set(nullptr);
     if (!RunUncountedUntil([] { return SceneId == SceneTitle; })) return false;
-    Side1Character = s_.fighters[0];
-    Side2Character = s_.fighters[1];
-    Side1Partner = s_.partners[0] >= 0 ? s_.partners[0] : s_.fighters[0];
-    Side2Partner = s_.partners[1] >= 0 ? s_.partners[1] : s_.fighters[1];
-    MatchStage = s_.stage;
-    PlayMode = s_.playMode;
-    SceneId = SceneMatchLoading;
-    SceneStep = 0;
+    SetUpMatch(s_);
     if (!RunUncountedUntil([] { return SceneId == SceneMap; })) return false;
     BeginFightAtOnce();
     return true;

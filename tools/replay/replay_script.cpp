@@ -108,7 +108,22 @@ bool ParseScript(const std::string& text, Script& out, std::string& error) {
   if (text.compare(0, 17, "tarnel-recording ") == 0) {
     out.kind = Script::Kind::Recorded;
     out.description = "a recorded session";
-    return plat::session::ParseRecording(text, out.recording, error);
+    if (!plat::session::ParseRecording(text, out.recording, error)) return false;
+    if (out.recording.fightLines.empty()) return true;
+    // A session of a fight started without the menus: the same header as a recorded test's.
+    std::string header;
+    for (const std::string& l : out.recording.fightLines) header += l + "\n";
+    Script fight;
+    if (!ParseScript(header, fight, error)) return false;
+    out.fighters[0] = fight.fighters[0];
+    out.fighters[1] = fight.fighters[1];
+    out.partners[0] = fight.partners[0];
+    out.partners[1] = fight.partners[1];
+    out.stage = fight.stage;
+    out.playMode = fight.playMode;
+    out.recordedFight = true;
+    out.description = "a recorded fight";
+    return true;
   }
   std::istringstream in(text);
   std::string line;
