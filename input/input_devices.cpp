@@ -1,6 +1,7 @@
 // Reading the keyboard and the pads into the sides' inputs.
 #include "input/input.h"
 
+#include "cpu/cpu.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
@@ -175,7 +176,12 @@ void UpdateSideInputs() {
     default:
       break;  // the demonstration: the devices drive no side
   }
-  // 3. The CPU opponent writes the sides it drives in the fight (added with the CPU opponent).
+  // 3. In the fight the CPU opponent drives side 2 against side 1 in one-player play and the
+  // demonstration, and in the demonstration side 1 as well.
+  if (SceneId == SceneFight) {
+    if (PlayMode == 1 || PlayMode == 2 || PlayMode == 5) RunCpuForSide(1);
+    if (PlayMode == 5) RunCpuForSide(0);
+  }
 }
 
 void InitPads() {

@@ -4,6 +4,7 @@
 #include "actors/actor_table.h"
 #include "actors/assets.h"
 #include "battle/battle.h"
+#include "cpu/cpu.h"
 #include "input/input.h"
 #include "scenes/scenes.h"
 #include "shell/shell.h"
@@ -110,6 +111,8 @@ void RoundInitScene() {
   ViewZoom[2] = ViewZoom[3] = 0;
   RoundTimer = 99;
   FirstHitDone = 0;
+  // The CPU's next call for either side starts a new fight.
+  CpuFightStarts[0] = CpuFightStarts[1] = 1;
   // 9.
   SceneFrame = 0;
   SceneStep = 0;

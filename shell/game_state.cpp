@@ -9,6 +9,7 @@
 #include "actors/actor_table.h"
 #include "actors/assets.h"
 #include "battle/battle.h"
+#include "cpu/cpu.h"
 #include "engine/sound/music.h"
 #include "engine/sound/voices.h"
 #include "input/commands.h"
@@ -290,6 +291,7 @@ void ResetGameState() {
   Side1Partner = Side2Partner = AssetCollet;
   MatchStage = kAssetFirstStage;
   LadderStage = 0;
+  ResetCpuState();
   NetRole = 0;
   MatchHandshakeState = 0;
   HandshakeTimer = 0.0f;
@@ -390,6 +392,9 @@ uint64_t GameStateHash() {
   h.Value(SelectPhase);
   h.Value(Side1Confirmed);
   h.Value(Side2Confirmed);
+  h.Value(CpuMode);
+  h.Value(CpuGuardCounter);
+  h.Value(CpuFightStarts);
   h.Value(NetRole);
   h.Value(MatchHandshakeState);
   h.Value(HandshakeTimer);
@@ -464,7 +469,7 @@ bool GameStateValue(const std::string& name, int64_t& v) {
       {"LastKey", LastKey},       {"InputBlocked", InputBlocked},
       {"CameraX", CameraX},       {"CameraY", CameraY},       {"RoundTimer", RoundTimer},
       {"RoundNumber", RoundNumber}, {"Side1Wins", Side1Wins}, {"Side2Wins", Side2Wins},
-      {"FirstHitDone", FirstHitDone}, {"WipeProgress", static_cast<int64_t>(WipeProgress)},
+      {"FirstHitDone", FirstHitDone}, {"CpuMode", CpuMode}, {"CpuGuardCounter", CpuGuardCounter}, {"WipeProgress", static_cast<int64_t>(WipeProgress)},
   };
   for (const Global& g : globals) {
     if (name == g.name) {
