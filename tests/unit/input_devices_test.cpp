@@ -287,10 +287,11 @@ TEST_F(InputTest, WhichDevicesDriveWhichSideByPlayMode) {
     int32_t playMode, scene, role;
     int32_t side1, side2;  // SideInput directions after the frame (both start at 2)
   } cases[] = {
-      {0, SceneFight, 0, 4, 2},      // side 2 keeps what it held
-      {1, SceneFight, 0, 4, 2},
+      {0, SceneFight, 0, 4, 2},      // side 2 keeps what it held: nothing drives it
+      {1, SceneFight, 0, 4, 5},      // the CPU drives side 2 (a new fight: released)
+      {1, SceneTitle, 0, 4, 2},      // …only in the fight
       {4, SceneTitle, 0, 4, 6},
-      {5, SceneFight, 0, 2, 2},      // the demonstration: no device drives a side
+      {5, SceneFight, 0, 5, 5},      // the demonstration: the CPU drives both, no device
       {3, SceneFight, 1, 4, 2},      // network host
       {3, SceneFight, 0, 2, 4},      // network joiner: its keys drive side 2 in the fight
       {3, SceneTitle, 0, 4, 2},
