@@ -331,4 +331,3 @@ void RoundTimerTick() {
   }
 }
 
-void ResetGameFlow() {}

@@ -62,6 +62,26 @@ extern int32_t SelectPhase;                   // 0 while main characters are cho
 extern uint8_t Side1Confirmed, Side2Confirmed;  // in two-player selection: the side has chosen
 constexpr int32_t kSelectModeMenuStep = 5;    // the step at which the mode menu slides in
 
+// ---- the title and the selection: their progress, for the state hash and the reset -------------------
+constexpr int kTitleParticles = 38;
+extern int32_t TitleCursor;                   // highlighted main-menu item, 1..3
+extern int32_t TitleOpponent;                 // option page A: +1 against the CPU, −1 two players
+extern double SpiralRadius;                   // the intro's particles: distance from their places
+extern int32_t TitleCounter;                  // frames of the menu's fade-in
+extern int32_t IdleFrames;                    // frames since a player last held button A on the title
+extern int32_t BlinkPhase;
+extern int32_t FlickerFrame;                  // 0..9
+extern uint8_t FlickerOn;
+extern int32_t FlickerPeriod;                 // frames between flicker frames
+extern uint8_t FlickerPeriodChosen;           // the first period is drawn once per program run
+extern double SpinX[kTitleParticles], SpinY[kTitleParticles];
+extern int32_t SavedSide1Character, SavedSide2Character;  // main characters kept while partners are chosen
+extern double ModeSlide;                      // the mode menu's slide, 0.0..1.0
+extern int32_t SelectPlayMode;                // PlayMode as the selection last saw it
+// Where a selection cursor on character c goes with a direction: along the grid over the
+// characters that are not available, or to the other row when the character there is available.
+int32_t MoveSelectCursor(int32_t c, int32_t direction);
+
 // ---- the scenes' own progress, for the state hash and the reset -------------------------------------
 extern int32_t CameraPreviousX[2], CameraPreviousY[2];  // the camera's last look at the fighters
 extern double MapZoom[4];

@@ -328,6 +328,24 @@ void ResetGameState() {
   for (uint32_t& p : MapPlates) p = 0;
   for (uint32_t& b : RoundBanners) b = 0;
   RoundBannerTarget[0] = RoundBannerTarget[1] = 0;
+  // ---- the title and the selection ----
+  TitleCursor = TitleOpponent = 1;
+  SpiralRadius = 10.0;
+  TitleCounter = IdleFrames = 0;
+  BlinkPhase = FlickerFrame = 0;
+  FlickerOn = 0;
+  FlickerPeriod = 0;
+  FlickerPeriodChosen = 0;
+  for (int k = 0; k < kTitleParticles; ++k) SpinX[k] = SpinY[k] = 0.0;
+  SavedSide1Character = SavedSide2Character = AssetCollet;
+  ModeSlide = 0.0;
+  SelectPlayMode = 1;
+  // Nothing is loaded at program start: the selection's portraits count in the hash by the
+  // handles they show, which a run must find as the program's start leaves them.
+  for (int32_t& sheet : SheetTable) sheet = 0;
+  for (int32_t& portrait : PortraitTable) portrait = 0;
+  SheetsLoaded = PortraitsLoaded = 0;
+  // ---- end of the title and the selection ----
 }
 
 uint64_t GameStateHash() {
@@ -425,6 +443,24 @@ uint64_t GameStateHash() {
   h.Value(MapPlates);
   h.Value(RoundBanners);
   h.Value(RoundBannerTarget);
+  // ---- the title and the selection ----
+  h.Value(TitleCursor);
+  h.Value(TitleOpponent);
+  h.Value(SpiralRadius);
+  h.Value(TitleCounter);
+  h.Value(IdleFrames);
+  h.Value(BlinkPhase);
+  h.Value(FlickerFrame);
+  h.Value(FlickerOn);
+  h.Value(FlickerPeriod);
+  h.Value(FlickerPeriodChosen);
+  h.Value(SpinX);
+  h.Value(SpinY);
+  h.Value(SavedSide1Character);
+  h.Value(SavedSide2Character);
+  h.Value(ModeSlide);
+  h.Value(SelectPlayMode);
+  // ---- end of the title and the selection ----
   // Music: which piece is where in its play.
   h.Value(MusicState);
   h.Value(BgmTrack);
@@ -469,7 +505,18 @@ bool GameStateValue(const std::string& name, int64_t& v) {
       {"LastKey", LastKey},       {"InputBlocked", InputBlocked},
       {"CameraX", CameraX},       {"CameraY", CameraY},       {"RoundTimer", RoundTimer},
       {"RoundNumber", RoundNumber}, {"Side1Wins", Side1Wins}, {"Side2Wins", Side2Wins},
-      {"FirstHitDone", FirstHitDone}, {"CpuMode", CpuMode}, {"CpuGuardCounter", CpuGuardCounter}, {"WipeProgress", static_cast<int64_t>(WipeProgress)},
+      {"FirstHitDone", FirstHitDone}, {"WipeProgress", static_cast<int64_t>(WipeProgress)},
+      {"CpuMode", CpuMode},       {"CpuGuardCounter", CpuGuardCounter},
+      // ---- the title and the selection ----
+      {"Side1Character", Side1Character}, {"Side2Character", Side2Character},
+      {"Side1Partner", Side1Partner},     {"Side2Partner", Side2Partner},
+      {"MatchStage", MatchStage},         {"ScreenEffects", ScreenEffects},
+      {"StoryMode", StoryMode},           {"SelectPhase", SelectPhase},
+      {"Side1Confirmed", Side1Confirmed}, {"Side2Confirmed", Side2Confirmed},
+      {"TitleCursor", TitleCursor},       {"TitleOpponent", TitleOpponent},
+      {"IdleFrames", IdleFrames},         {"TitleCounter", TitleCounter},
+      {"FlickerFrame", FlickerFrame},     {"BlinkPhase", BlinkPhase},
+      // ---- end of the title and the selection ----
   };
   for (const Global& g : globals) {
     if (name == g.name) {
