@@ -91,12 +91,17 @@ Img Lock() {
   return l;
 }
 
+// A line of the mode menu. It is parked off the screen at x 400 before it slides in, so it is at
+// most 160 pixels wide (its left end then lies past the screen's right edge).
 Img ModeLine(const char* text, Col colour) {
+  constexpr int kW = 156;
   Img t = Words(text, 13, Hex(0xFFFFFF), Hex(0xE0E8FF));
-  Img p(200, 18);
-  FillShaded(p, One(Polygon({{8, 0}, {200, 0}, {192, 18}, {0, 18}})), [&](float x, float) { return Mix(colour, Hex(0x080818), x / 220); });
-  StrokePoly(p, {{8, 0.5f}, {199.5f, 0.5f}, {192, 17.5f}, {0.5f, 17.5f}}, 1.0f, Mix(colour, Hex(0xFFFFFF), 0.6f), 1, true);
-  Blit(p, t, (200 - t.w) / 2, (18 - t.h) / 2);
+  Img p(kW, 18);
+  FillShaded(p, One(Polygon({{8, 0}, {float(kW), 0}, {float(kW - 8), 18}, {0, 18}})),
+             [&](float x, float) { return Mix(colour, Hex(0x080818), x / (kW + 20)); });
+  StrokePoly(p, {{8, 0.5f}, {kW - 0.5f, 0.5f}, {float(kW - 8), 17.5f}, {0.5f, 17.5f}}, 1.0f, Mix(colour, Hex(0xFFFFFF), 0.6f), 1,
+             true);
+  Blit(p, t, (kW - t.w) / 2, (18 - t.h) / 2);
   HardenAlpha(p, 0.5f);
   return p;
 }
