@@ -330,5 +330,3 @@ void RoundTimerTick() {
     if (a.State == 28) a.Cell = 93 + RoundTimer % 10;
   }
 }
-
-void ResetGameFlow() {}

@@ -68,3 +68,11 @@ extern double MapZoom[4];
 extern uint32_t MapPlates[5];
 extern uint32_t RoundBanners[3];
 extern int32_t RoundBannerTarget[2];
+
+// ---- the end of a round and of a match, the pause and the continue screen ----------------------------
+extern int32_t StoryChapter;              // the story's chapter to run, 0..5
+// The knock-out: its banner, the round winner's portrait and the winner banner (0 when not made).
+extern uint32_t KnockOutBanner, RoundWinnerPortrait, WinnerBanner;
+// Both sides' Health as the fight handed the round over; in network play the round is decided by
+// these, the same on both machines.
+extern int32_t KnockOutHealth[2];

@@ -111,8 +111,9 @@ void OnKeyDown(uint32_t vk) {
     }
   }
   // The instant knock-out of the second fighter is a local-play key: in network play the host's
-  // state decides the other player's match.
-  if (vk == plat::vk::F2 && PlayMode != 3) Health[1] = 0;
+  // state decides the other player's match. During the knock-out it would leave a round ended by
+  // the clock waiting for ever for a fall that never comes.
+  if (vk == plat::vk::F2 && PlayMode != 3 && SceneId != SceneKnockOut) Health[1] = 0;
 }
 
 bool Quit() {

@@ -326,6 +326,9 @@ void ResetGameState() {
   for (uint32_t& p : MapPlates) p = 0;
   for (uint32_t& b : RoundBanners) b = 0;
   RoundBannerTarget[0] = RoundBannerTarget[1] = 0;
+  // ---- the knock-out, the match result, the pause and the continue screen ----
+  ResetGameFlow();
+  // ---- end of the knock-out, the match result, the pause and the continue screen ----
 }
 
 uint64_t GameStateHash() {
@@ -420,6 +423,13 @@ uint64_t GameStateHash() {
   h.Value(MapPlates);
   h.Value(RoundBanners);
   h.Value(RoundBannerTarget);
+  // ---- the knock-out, the match result, the pause and the continue screen ----
+  h.Value(StoryChapter);
+  h.Value(KnockOutBanner);
+  h.Value(RoundWinnerPortrait);
+  h.Value(WinnerBanner);
+  h.Value(KnockOutHealth);
+  // ---- end of the knock-out, the match result, the pause and the continue screen ----
   // Music: which piece is where in its play.
   h.Value(MusicState);
   h.Value(BgmTrack);
@@ -465,6 +475,11 @@ bool GameStateValue(const std::string& name, int64_t& v) {
       {"CameraX", CameraX},       {"CameraY", CameraY},       {"RoundTimer", RoundTimer},
       {"RoundNumber", RoundNumber}, {"Side1Wins", Side1Wins}, {"Side2Wins", Side2Wins},
       {"FirstHitDone", FirstHitDone}, {"WipeProgress", static_cast<int64_t>(WipeProgress)},
+      // ---- the knock-out, the match result, the pause and the continue screen ----
+      {"FramePeriod", FramePeriod},   {"StoryChapter", StoryChapter},
+      {"KnockOutBanner", KnockOutBanner}, {"RoundWinnerPortrait", RoundWinnerPortrait},
+      {"WinnerBanner", WinnerBanner},
+      // ---- end of the knock-out, the match result, the pause and the continue screen ----
   };
   for (const Global& g : globals) {
     if (name == g.name) {
