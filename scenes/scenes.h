@@ -76,3 +76,7 @@ extern uint32_t KnockOutBanner, RoundWinnerPortrait, WinnerBanner;
 // Both sides' Health as the fight handed the round over; in network play the round is decided by
 // these, the same on both machines.
 extern int32_t KnockOutHealth[2];
+// The match result: the winner's portrait, the quote's panel and the quote.
+extern uint32_t ResultPortrait, QuotePanel, QuoteActor;
+extern int32_t WinQuote;                  // 61 or 62, the cell of the winner's quote
+extern int32_t MatchWinner;               // 1 or 2

@@ -429,6 +429,11 @@ uint64_t GameStateHash() {
   h.Value(RoundWinnerPortrait);
   h.Value(WinnerBanner);
   h.Value(KnockOutHealth);
+  h.Value(ResultPortrait);
+  h.Value(QuotePanel);
+  h.Value(QuoteActor);
+  h.Value(WinQuote);
+  h.Value(MatchWinner);
   // ---- end of the knock-out, the match result, the pause and the continue screen ----
   // Music: which piece is where in its play.
   h.Value(MusicState);
@@ -476,9 +481,10 @@ bool GameStateValue(const std::string& name, int64_t& v) {
       {"RoundNumber", RoundNumber}, {"Side1Wins", Side1Wins}, {"Side2Wins", Side2Wins},
       {"FirstHitDone", FirstHitDone}, {"WipeProgress", static_cast<int64_t>(WipeProgress)},
       // ---- the knock-out, the match result, the pause and the continue screen ----
-      {"FramePeriod", FramePeriod},   {"StoryChapter", StoryChapter},
+      {"FramePeriod", FramePeriod},   {"StoryChapter", StoryChapter}, {"MatchWinner", MatchWinner},
+      {"WinQuote", WinQuote},
       {"KnockOutBanner", KnockOutBanner}, {"RoundWinnerPortrait", RoundWinnerPortrait},
-      {"WinnerBanner", WinnerBanner},
+      {"WinnerBanner", WinnerBanner}, {"ResultPortrait", ResultPortrait}, {"QuoteActor", QuoteActor},
       // ---- end of the knock-out, the match result, the pause and the continue screen ----
   };
   for (const Global& g : globals) {

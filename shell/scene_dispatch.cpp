@@ -103,6 +103,9 @@ void ResetGameFlow() {
   Side1Wins = Side2Wins = 0;
   KnockOutBanner = RoundWinnerPortrait = WinnerBanner = 0;
   KnockOutHealth[0] = KnockOutHealth[1] = kFullHealth;
+  ResultPortrait = QuotePanel = QuoteActor = 0;
+  WinQuote = 62;
+  MatchWinner = 1;
 }
 
 void RunScene() {
