@@ -434,6 +434,13 @@ uint64_t GameStateHash() {
   h.Value(QuoteActor);
   h.Value(WinQuote);
   h.Value(MatchWinner);
+  h.Value(PausePanel);
+  h.Value(ContinuePanel);
+  h.Value(PauseTarget);
+  h.Value(ContinueTarget);
+  h.Value(PauseChoice);
+  h.Value(ContinueChoice);
+  for (const PlayerInput& in : PausedInput) HashInput(h, in);
   // ---- end of the knock-out, the match result, the pause and the continue screen ----
   // Music: which piece is where in its play.
   h.Value(MusicState);
@@ -482,7 +489,7 @@ bool GameStateValue(const std::string& name, int64_t& v) {
       {"FirstHitDone", FirstHitDone}, {"WipeProgress", static_cast<int64_t>(WipeProgress)},
       // ---- the knock-out, the match result, the pause and the continue screen ----
       {"FramePeriod", FramePeriod},   {"StoryChapter", StoryChapter}, {"MatchWinner", MatchWinner},
-      {"WinQuote", WinQuote},
+      {"WinQuote", WinQuote},         {"PauseChoice", PauseChoice},   {"ContinueChoice", ContinueChoice},
       {"KnockOutBanner", KnockOutBanner}, {"RoundWinnerPortrait", RoundWinnerPortrait},
       {"WinnerBanner", WinnerBanner}, {"ResultPortrait", ResultPortrait}, {"QuoteActor", QuoteActor},
       // ---- end of the knock-out, the match result, the pause and the continue screen ----

@@ -106,6 +106,13 @@ void ResetGameFlow() {
   ResultPortrait = QuotePanel = QuoteActor = 0;
   WinQuote = 62;
   MatchWinner = 1;
+  for (int i = 0; i < 3; ++i) PausePanel[i] = ContinuePanel[i] = 0;
+  for (int i = 0; i < 2; ++i) {
+    PauseTarget[i] = ContinueTarget[i] = 0;
+    PausedInput[i] = PlayerInput{};
+  }
+  PauseChoice = 1;
+  ContinueChoice = 1;
 }
 
 void RunScene() {
