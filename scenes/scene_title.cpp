@@ -485,26 +485,3 @@ void TitleScene() {
   Background();
 }
 
-void ResetGameFlow() {
-  IdleFrames = 0;
-  StoryMode = 0;
-  // Whatever a scene left behind when the game came back here: a finished wipe would draw the
-  // title black, a shown map or story picture would lie under it, a hide mask would hide it, and
-  // a slow-motion frame period would go on slowing the next fight.
-  WipeProgress = 0.0f;
-  WipeCellW = WipeCellH = 20;
-  ViewZoom[0] = ViewZoom[1] = 0;
-  ViewZoom[2] = kScreenWidth;
-  ViewZoom[3] = kScreenHeight;
-  if (MapPicture != 0) elDraw::ReleaseObject(MapPicture);
-  MapPicture = 0;
-  MapPictureShown = 0;
-  if (StoryPicture != 0) elDraw::ReleaseObject(StoryPicture);
-  StoryPicture = 0;
-  StoryPictureShown = 0;
-  StoryPictureFade = 0;
-  HideMask = FreezeMask = 0;
-  HideTimer = FreezeTimer = 0;
-  CameraX = CameraY = 0;
-  FramePeriod = ComputeFramePeriod(GameSettings.GameSpeed);
-}

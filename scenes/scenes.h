@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "input/input.h"
+
 void TitleScene();           // SceneTitle
 void StoryScene();           // SceneStory
 void CharacterSelectScene(); // SceneCharacterSelect
@@ -88,3 +90,26 @@ extern double MapZoom[4];
 extern uint32_t MapPlates[5];
 extern uint32_t RoundBanners[3];
 extern int32_t RoundBannerTarget[2];
+
+// ---- the end of a round and of a match, the pause and the continue screen ----------------------------
+extern int32_t StoryChapter;              // the story's chapter to run, 0..5
+// The knock-out: its banner, the round winner's portrait and the winner banner (0 when not made).
+extern uint32_t KnockOutBanner, RoundWinnerPortrait, WinnerBanner;
+// Both sides' Health as the fight handed the round over; in network play the round is decided by
+// these, the same on both machines.
+extern int32_t KnockOutHealth[2];
+// The match result: the winner's portrait, the quote's panel and the quote.
+extern uint32_t ResultPortrait, QuotePanel, QuoteActor;
+extern int32_t WinQuote;                  // 61 or 62, the cell of the winner's quote
+extern int32_t MatchWinner;               // 1 or 2
+// The pause and the continue screen: each one's panel and two option pictures, where the options
+// are going, and the choice.
+extern uint32_t PausePanel[3], ContinuePanel[3];
+extern int32_t PauseTarget[2], ContinueTarget[2];
+extern int32_t PauseChoice;               // 0 quit, 1 resume
+extern int32_t ContinueChoice;            // 0 continue, 1 give up
+// Both sides' inputs as the fight left them when the pause opened (network play gets them back).
+extern PlayerInput PausedInput[2];
+// F1 in the fight opens the pause; F1 once the pause waits for a choice goes back to the fight.
+void OpenPause();
+void ClosePause();

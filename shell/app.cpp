@@ -9,6 +9,7 @@
 #include "platform/instance.h"
 #include "platform/random.h"
 #include "platform/session.h"
+#include "scenes/scenes.h"
 #include "shell/dispatch.h"
 #include "shell/messages.h"
 #include "shell/netsetup.h"
@@ -99,20 +100,15 @@ void OnKeyDown(uint32_t vk) {
       SceneStep = 0;
     }
   }
+  // F1 opens the pause only from the fight and closes it only once it waits for a choice (kept).
   if (vk == plat::vk::F1) {
-    if (SceneId == SceneFight) {
-      SavedScene = SceneFight;
-      SceneId = ScenePause;
-      SceneStep = 0;
-    }
-    if (SceneId == ScenePause && SceneStep == 2) {
-      SceneId = SavedScene;
-      SceneStep = 0;
-    }
+    if (SceneId == SceneFight) OpenPause();
+    if (SceneId == ScenePause && SceneStep == 2) ClosePause();
   }
   // The instant knock-out of the second fighter is a local-play key: in network play the host's
-  // state decides the other player's match.
-  if (vk == plat::vk::F2 && PlayMode != 3) Health[1] = 0;
+  // state decides the other player's match. During the knock-out it would leave a round ended by
+  // the clock waiting for ever for a fall that never comes.
+  if (vk == plat::vk::F2 && PlayMode != 3 && SceneId != SceneKnockOut) Health[1] = 0;
 }
 
 bool Quit() {

@@ -346,6 +346,9 @@ void ResetGameState() {
   for (int32_t& portrait : PortraitTable) portrait = 0;
   SheetsLoaded = PortraitsLoaded = 0;
   // ---- end of the title and the selection ----
+  // ---- the knock-out, the match result, the pause and the continue screen ----
+  ResetGameFlow();
+  // ---- end of the knock-out, the match result, the pause and the continue screen ----
 }
 
 uint64_t GameStateHash() {
@@ -461,6 +464,25 @@ uint64_t GameStateHash() {
   h.Value(ModeSlide);
   h.Value(SelectPlayMode);
   // ---- end of the title and the selection ----
+  // ---- the knock-out, the match result, the pause and the continue screen ----
+  h.Value(StoryChapter);
+  h.Value(KnockOutBanner);
+  h.Value(RoundWinnerPortrait);
+  h.Value(WinnerBanner);
+  h.Value(KnockOutHealth);
+  h.Value(ResultPortrait);
+  h.Value(QuotePanel);
+  h.Value(QuoteActor);
+  h.Value(WinQuote);
+  h.Value(MatchWinner);
+  h.Value(PausePanel);
+  h.Value(ContinuePanel);
+  h.Value(PauseTarget);
+  h.Value(ContinueTarget);
+  h.Value(PauseChoice);
+  h.Value(ContinueChoice);
+  for (const PlayerInput& in : PausedInput) HashInput(h, in);
+  // ---- end of the knock-out, the match result, the pause and the continue screen ----
   // Music: which piece is where in its play.
   h.Value(MusicState);
   h.Value(BgmTrack);
@@ -517,6 +539,12 @@ bool GameStateValue(const std::string& name, int64_t& v) {
       {"IdleFrames", IdleFrames},         {"TitleCounter", TitleCounter},
       {"FlickerFrame", FlickerFrame},     {"BlinkPhase", BlinkPhase},
       // ---- end of the title and the selection ----
+      // ---- the knock-out, the match result, the pause and the continue screen ----
+      {"FramePeriod", FramePeriod},   {"StoryChapter", StoryChapter}, {"MatchWinner", MatchWinner},
+      {"WinQuote", WinQuote},         {"PauseChoice", PauseChoice},   {"ContinueChoice", ContinueChoice},
+      {"KnockOutBanner", KnockOutBanner}, {"RoundWinnerPortrait", RoundWinnerPortrait},
+      {"WinnerBanner", WinnerBanner}, {"ResultPortrait", ResultPortrait}, {"QuoteActor", QuoteActor},
+      // ---- end of the knock-out, the match result, the pause and the continue screen ----
   };
   for (const Global& g : globals) {
     if (name == g.name) {

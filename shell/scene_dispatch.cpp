@@ -23,10 +23,34 @@ int32_t SceneStep = 0;
 int32_t SceneFrame = 0;
 int32_t SavedScene = 0;
 int32_t PlayMode = 1;
+int32_t StoryChapter = 0;
 
 namespace {
 
 bool IsFixedStepScene(int32_t scene) { return scene == SceneStory || scene == SceneFight || scene == SceneKnockOut; }
+
+// What the screen was left showing, whichever scene the game came back from: a finished wipe
+// would draw the title black, a map or story picture would lie under it (and stay loaded), a
+// hide mask would hide it, a moved or zoomed camera would misplace it, and the knock-out's slow
+// motion would go on slowing every fight after.
+void ResetPresentation() {
+  WipeProgress = 0.0f;
+  WipeCellW = WipeCellH = 20;
+  ViewZoom[0] = ViewZoom[1] = 0;
+  ViewZoom[2] = kScreenWidth;
+  ViewZoom[3] = kScreenHeight;
+  if (MapPicture != 0) elDraw::ReleaseObject(MapPicture);
+  MapPicture = 0;
+  MapPictureShown = 0;
+  if (StoryPicture != 0) elDraw::ReleaseObject(StoryPicture);
+  StoryPicture = 0;
+  StoryPictureShown = 0;
+  StoryPictureFade = 0;
+  HideMask = FreezeMask = 0;
+  HideTimer = FreezeTimer = 0;
+  CameraX = CameraY = 0;
+  FramePeriod = ComputeFramePeriod(GameSettings.GameSpeed);
+}
 
 void LoadingScene() {
   // 1. A new random sequence for every start and return to the title.
@@ -36,6 +60,8 @@ void LoadingScene() {
   // 3.–7. A clear actor table, the roster with the unlock keys as they are now, and the pictures
   // and motion data of the title and menus.
   ClearActors();
+  // The pictures a scene still held go before the common ones are loaded again.
+  ResetPresentation();
   ScanAvailableAssets();
   LoadBattleSheets(AssetCollet, AssetCollet, AssetCollet, AssetCollet, kAssetFirstStage);
   LoadPortraits();
@@ -68,6 +94,26 @@ void UnloadMatchResources() {
   ReleaseVoices();
   ReleaseJingles();
   ReleaseBgm();
+}
+
+void ResetGameFlow() {
+  IdleFrames = 0;
+  StoryMode = 0;
+  StoryChapter = 0;
+  RoundNumber = 0;
+  Side1Wins = Side2Wins = 0;
+  KnockOutBanner = RoundWinnerPortrait = WinnerBanner = 0;
+  KnockOutHealth[0] = KnockOutHealth[1] = kFullHealth;
+  ResultPortrait = QuotePanel = QuoteActor = 0;
+  WinQuote = 62;
+  MatchWinner = 1;
+  for (int i = 0; i < 3; ++i) PausePanel[i] = ContinuePanel[i] = 0;
+  for (int i = 0; i < 2; ++i) {
+    PauseTarget[i] = ContinueTarget[i] = 0;
+    PausedInput[i] = PlayerInput{};
+  }
+  PauseChoice = 1;
+  ContinueChoice = 1;
 }
 
 void RunScene() {
