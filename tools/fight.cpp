@@ -1,8 +1,8 @@
 // build/tools/fight A B STAGE [PARTNER_A PARTNER_B]: opens the game's window straight into a
 // fight between two fighters on a stage (for example `fight COLLET DHAST FIELD_3`), two players on
-// one machine under the settings file's control mode, without going through the menus. A finished
-// round starts the next one; Escape ends the tool. TARNEL_RECORD records the session as the game
-// does.
+// one machine under the settings file's control mode, without going through the menus. Rounds and
+// the match result run as in the game, then the next match starts; Escape ends the tool.
+// TARNEL_RECORD records the session as the game does.
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -28,20 +28,16 @@ void DirectFight::AfterPass() {
     case Phase::Loading:
       if (SceneId == SceneMap) {
         BeginFightAtOnce();
-        roundOverAt_ = 0;
         phase_ = Phase::Fighting;
       }
       break;
     case Phase::Fighting:
-      if (SceneId == SceneLoading) {
+      if (SceneId == SceneLoading && LastKey == plat::vk::Escape) {
         elSystem::Quit();
-      } else if (SceneId == SceneKnockOut) {
-        if (roundOverAt_ == 0) roundOverAt_ = FramesRun;
-        if (FramesRun - roundOverAt_ > 180) {
-          SceneId = SceneRoundInit;
-          SceneStep = 0;
-          phase_ = Phase::Loading;
-        }
+      } else if (SceneId == SceneTitle) {
+        // The match is over: the next one.
+        SetUpMatch(script_);
+        phase_ = Phase::Loading;
       }
       break;
   }

@@ -14,15 +14,14 @@ void SetUpMatch(const Script& script);
 class DirectFight {
  public:
   explicit DirectFight(const Script& script) : script_(script) {}
-  // After every pass of the main loop: on the title the match is set up and loaded; once the round
-  // is set up the fight begins; three seconds after a knock-out the next round is set up; leaving
-  // the fight (Escape) ends the program.
+  // After every pass of the main loop: on the title the match is set up and loaded; once its first
+  // round is set up the fight begins (later rounds and the result run as in the game); back on the
+  // title the next match starts; Escape during a match ends the program.
   void AfterPass();
 
  private:
   const Script& script_;
   enum class Phase { Waiting, Loading, Fighting } phase_ = Phase::Waiting;
-  uint64_t roundOverAt_ = 0;
 };
 
 }  // namespace replay
