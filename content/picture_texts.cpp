@@ -58,8 +58,9 @@ const char* const kPause = "ポーズ";
 const char* const kQuit = "タイトルへ戻る";
 const char* const kResume = "再開する";
 const char* const kContinue = "コンティニュー？";
-const char* const kYes = "はい";
-const char* const kNo = "いいえ";
+// The continue screen's markers stand 24 pixels apart round each choice, so the words are short.
+const char* const kYes = "YES";
+const char* const kNo = "NO";
 
 const char* const kPlaceNames[11] = {"響きの丘", "風の神殿", "火山の谷", "古城", "月の森", "港町",
                                      "市場通り", "天空の塔", "氷の湖", "黒き城", "夕暮れの道"};
