@@ -284,7 +284,10 @@ FighterSpec MakeFaulona() {
     whirl.push_back(f.Cell("fan whirl " + std::to_string(i), w));
   }
   // The super: a dash in, then kicks and palm strikes straight up that hold the opponent
-  // above her (43, 44), then a crescent kick that throws them off.
+  // above her (43, 44), then a crescent kick that throws them off. Every strike sets the held
+  // opponent down at her own X, from where the push of the two bodies drifts them a little to one
+  // side or the other, so these strikes hit with her whole body (a burst of blows all round her),
+  // not with the one limb, and each catches the opponent wherever the drift has taken them.
   Pose su0 = st;
   su0.torso = 4, su0.head = -10, su0.weaponBack = false, su0.armF = Ang(100, 170), su0.weapon = 175, su0.armB = Reach(6, -3);
   su0.weaponGlow = true, su0.hairSwing = -20;
@@ -294,14 +297,14 @@ FighterSpec MakeFaulona() {
   int superDash = f.Cell("super dash", sd);
   Pose up1 = st;
   up1.hipY = -23, up1.torso = -16, up1.legF = Ang(140, 146), up1.footF = 999, up1.legB = At(-3, 0), up1.armF = Ang(-60, -30);
-  up1.armB = Ang(-90, -70), up1.hit = Part::FootF, up1.hitReach = 2, up1.face = 1, up1.hairSwing = -20, up1.skirtFlare = 2.5f;
+  up1.armB = Ang(-90, -70), up1.hit = Part::Body, up1.hitReach = 10, up1.face = 1, up1.hairSwing = -20, up1.skirtFlare = 2.5f;
   f.Cell("sky strike kick", up1, 43);
   Pose up2 = st;
   up2.hipY = -22, up2.torso = -2, up2.armF = Ang(178, 180), up2.armB = Ang(-40, -20), up2.legF = At(6, 0), up2.legB = At(-6, 0);
-  up2.hit = Part::HandF, up2.hitReach = 2, up2.face = 1, up2.hairSwing = -25;
+  up2.hit = Part::Body, up2.hitReach = 10, up2.face = 1, up2.hairSwing = -25;
   f.Cell("sky strike palm", up2, 44);
   Pose fin = rk1;
-  fin.legF = Ang(150, 140), fin.torso = -30, fin.hitReach = 4, fin.weaponBack = true;
+  fin.legF = Ang(150, 140), fin.torso = -30, fin.hit = Part::Body, fin.hitReach = 10, fin.weaponBack = true;
   int finish = f.Cell("sky strike crescent", fin);
 
   // Guard cancel, entrance, victory.
@@ -382,8 +385,10 @@ FighterSpec MakeFaulona() {
     f.Anim(33, "fan whirl", k);
   }
   {
-    std::vector<Key> k{K(superDash, 1).Move(22).Snd(11), K(43, 4).Move(4).Hit(3, 1, 3).Snd(2)};
-    for (int i = 0; i < 6; ++i) k.push_back(K(i % 2 ? 43 : 44, 4).Hit(3, 1, 3).Snd(2));
+    // The held strikes lift the opponent (reaction 3, which comes down into a landing), so that one
+    // let go in mid-air always falls back to the floor.
+    std::vector<Key> k{K(superDash, 1).Move(22).Snd(11), K(43, 4).Move(4).Hit(3, 3, 3).Snd(2)};
+    for (int i = 0; i < 6; ++i) k.push_back(K(i % 2 ? 43 : 44, 4).Hit(3, 3, 3).Snd(2));
     Append(k, {K(finish, 6).Hit(10, 4, 4, 4).Snd(4), K(flip[0], 4), K(fanPose, 14)});
     f.Super(35, "sky strike", superStart, k);
   }

@@ -311,10 +311,17 @@ FighterSpec MakeOldcollet() {
     if (i == 3) c.armsSwapped = true, c.armF = Ang(-60, -20), c.weapon = -20, c.torso = 6;
     dance.push_back(f.Cell("dance " + std::to_string(i), c));
   }
+  // The dance ends with a rising cut swept up through the space ahead of her (the rising slash
+  // of her specials cuts straight up, over the head of an opponent still on the ground).
+  Pose df = r1;
+  df.torso = 8, df.armF = Ang(130, 140), df.weapon = 140, df.hitReach = 8;
+  int danceFinale = f.Cell("dance finale", df);
+  // The diving spin strikes with the whole whirling body and blade: the sword alone points
+  // behind her or over the opponent's head in half of its turn.
   std::vector<int> spin;
   for (int i = 0; i < 4; ++i) {
     Pose t = Tuck(jPeak, 40.0f + i * 90.0f, -28);
-    t.armF = Ang(t.torso + 80, t.torso + 90), t.weapon = t.torso + 90, t.hit = Part::Weapon, t.hitReach = 1, t.face = 1;
+    t.armF = Ang(t.torso + 80, t.torso + 90), t.weapon = t.torso + 90, t.hit = Part::Body, t.hitReach = 10, t.face = 1;
     t.weaponGlow = true;
     spin.push_back(f.Cell("diving spin " + std::to_string(i), t));
   }
@@ -385,13 +392,18 @@ FighterSpec MakeOldcollet() {
     f.Anim(32, "diving echo", k);
   }
   {
+    // The dance advances 7 pixels a step, so that it closes the usual distance between the two
+    // fighters and keeps up with the opponent its light hits push back.
     std::vector<Key> k;
-    for (int i = 0; i < 8; ++i) k.push_back(K(dance[size_t(i % 4)], 3).Move(3).Exp().Hit(5, 1, 3).Snd(i % 2 ? 3 : 4));
-    Append(k, {K(rise0, 2), K(rise1, 6).Move(3, -30).Exp().Hit(13, 4, 4, 4).Snd(2), K(jumpPeak, 5).Move(1, -6).Exp(),
+    for (int i = 0; i < 8; ++i) k.push_back(K(dance[size_t(i % 4)], 3).Move(7).Exp().Hit(5, 1, 3).Snd(i % 2 ? 3 : 4));
+    // The closing rising slash steps in after the opponent the dance has pushed back.
+    Append(k, {K(rise0, 2).Move(6).Exp(), K(danceFinale, 6).Move(10, -30).Exp().Hit(13, 4, 4, 4).Snd(2), K(jumpPeak, 5).Move(1, -6).Exp(),
                K(rise3, 24).Move(0, 60).Exp()});
     f.Super(35, "old dance", superStart, k);
+    // The dive comes down steeply forward (7 ahead for every 5 down), so that from the height of a
+    // jump it reaches an opponent standing at the usual distance and spins on into them.
     std::vector<Key> d;
-    for (int i = 0; i < 10; ++i) d.push_back(K(spin[size_t(i % 4)], 3).Move(3, 5).Exp().Hit(3, 1, 3).Snd(i % 2 ? 3 : 4));
+    for (int i = 0; i < 10; ++i) d.push_back(K(spin[size_t(i % 4)], 3).Move(7, 5).Exp().Hit(3, 1, 3).Snd(i % 2 ? 3 : 4));
     Append(d, {K(jumpFall, 30).Move(1, 60).Exp()});
     f.Super(36, "old dive", airWind, d);
   }

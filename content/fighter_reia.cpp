@@ -518,16 +518,21 @@ FighterSpec MakeReia() {
     EffectKeys(f, 14, "drain light", k);
   }
   // Anim 15: the mirror opens, stands, and closes; only the standing pane reflects (and hits).
+  // The standing pane has no body box: an opposing projectile cannot touch it (which would cancel
+  // both before the mirror had turned it round); the pane's attack box touches the projectile
+  // instead. Opening and closing, the thin mirror can still be broken by a projectile.
   EffectPicture(f, 19, Mirror(16, 38, 0.2f, 0.4f), 6, -10, box(6, -10, 3, 16), false);
-  EffectPicture(f, 20, Mirror(16, 38, 0.5f, 1.0f), 6, -10, box(6, -10, 8, 19));
+  EffectPicture(f, 20, Mirror(16, 38, 0.5f, 1.0f), 6, -10, box(6, -10, 8, 19), PlayBox{}, false);
   EffectPicture(f, 21, Mirror(16, 38, 0.9f, 0.6f), 6, -10, box(6, -10, 4, 16), false);
   EffectKeys(f, 15, "mirror", {K(19, 1), K(19, 3), K(20, 30).Hit(3, 1, 3, 2), K(21, 4)});
-  // Anim 16: a needle of the rain: it sweeps in high from behind, then falls ahead of her.
+  // Anim 16: a needle of the rain: it sweeps in high from behind, over her and past the middle
+  // of the view, then falls on the half where her opponent stands (the needles start 95..130
+  // behind the view's left edge, so 288 pixels of flight bring them 158..203 into it).
   EffectPicture(f, 22, Needle(20, 8), 0, 0, box(0, 0, 9, 3));
   EffectPicture(f, 23, Needle(20, 62), 0, 0, box(0, 0, 4, 8));
   {
     std::vector<Key> k{K(22, 1)};
-    for (int t = 0; t < 36; ++t) k.push_back(K(22, 1).Move(6, 0).Hit(2, 1, 3, 1).Exp());
+    for (int t = 0; t < 36; ++t) k.push_back(K(22, 1).Move(8, 0).Hit(2, 1, 3, 1).Exp());
     for (int t = 0; t < 96; ++t) k.push_back(K(23, 1).Move(t % 2, 7).Hit(2, 1, 3, 1).Exp());
     EffectKeys(f, 16, "mirage rain", k);
   }
