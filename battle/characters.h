@@ -49,3 +49,8 @@ void DhastVoiceCues(uint32_t slot);
 void OldcolletRoutine(uint32_t slot);
 void OldcolletEffect(uint32_t slot);
 void OldcolletVoiceCues(uint32_t slot);
+
+// NOTHFEIR's bursts: one counter per side and burst (side-1 A, side-2 A, side-1 B, side-2 B),
+// shared by every NOTHFEIR on the stage.
+extern int32_t NothfeirBurstCounters[4];
+void ResetNothfeirBursts();

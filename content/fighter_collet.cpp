@@ -492,7 +492,7 @@ FighterSpec MakeCollet() {
   f.Anim(33, "dive", {K(diveW, 4).Move(0, -3).Exp(), K(dive, 34).Move(56, 136).Exp().Hit(9, 2, 2).Snd(10)});
   f.Anim(34, "steep dive", {K(diveW, 3).Move(0, -2).Exp(), K(dive, 30).Move(30, 136).Exp().Hit(8, 2, 2).Snd(10)});
   // Supers: frame 0 is held through the cut-in and frame 1 is skipped.
-  f.Anim(35, "resonance storm", {K(superStart, 1), K(superStart, 1), K(superAim, 6).Snd(11), K(49, 36).Snd(8), K(superEnd, 16)}, false);
+  f.Anim(35, "resonance storm", {K(superStart, 1), K(superStart, 1), K(superAim, 6).Snd(11), K(49, 12).Snd(8), K(superEnd, 16)}, false);
   {
     std::vector<Key> k{K(superStart, 1), K(superStart, 1), K(52, 3).Move(14).Exp().Hit(3, 1, 3).Snd(10),
                        K(53, 3).Move(14).Exp().Hit(3, 1, 3)};
@@ -544,7 +544,7 @@ FighterSpec MakeCollet() {
     EffectAnim(f, 6, "resonance blade", 10, 3, 60, 3, 0, 9, 1, 3);
     EffectAnim(f, 7, "twin resonance", 13, 3, 42, 5, 0, 11, 2, 2);
     EffectKeys(f, 8, "storm burst", {K(16, 1), K(16, 3).Hit(3, 1, 3), K(17, 3).Hit(3, 1, 3), K(18, 3).Hit(3, 1, 3)});
-    EffectAnim(f, 9, "storm shard", 19, 2, 22, 6, 0, 4, 1, 3, 2, 1);
+    EffectAnim(f, 9, "storm shard", 19, 2, 22, 6, 0, 3, 1, 3, 2, 1);
   }
 
   // ---- voices ----------------------------------------------------------------------------------

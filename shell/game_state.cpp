@@ -9,6 +9,7 @@
 #include "actors/actor_table.h"
 #include "actors/assets.h"
 #include "battle/battle.h"
+#include "battle/characters.h"
 #include "cpu/cpu.h"
 #include "engine/sound/music.h"
 #include "engine/sound/voices.h"
@@ -169,6 +170,7 @@ bool SideField(int side, const std::string& f, int64_t& v) {
   else if (f == "ContactCount") v = ContactCount[side];
   else if (f == "Momentum") v = Momentum[side];
   else if (f == "Voice") v = ActorLastVoice[side + 1];
+  else if (f == "VoicePlayed") v = ActorVoicePlayed[side + 1];
   else if (f == "DamageTrail") v = DamageTrail[side];
   else if (f == "ComboDisplayAge") v = ComboDisplayAge[side];
   else return ActorField(ActorTable[side + 1], f, v);
@@ -287,6 +289,8 @@ void ResetGameState() {
   HideTimer = 0;
   ResetBattleState();
   for (int32_t& v : ActorLastVoice) v = 0;
+  for (int32_t& v : ActorVoicePlayed) v = 0;
+  ResetNothfeirBursts();
   Side1Character = Side2Character = AssetCollet;
   Side1Partner = Side2Partner = AssetCollet;
   MatchStage = kAssetFirstStage;
@@ -389,6 +393,8 @@ uint64_t GameStateHash() {
   h.Value(HideMask);
   h.Value(HideTimer);
   h.Value(ActorLastVoice);
+  h.Value(ActorVoicePlayed);
+  h.Value(NothfeirBurstCounters);
   h.Value(ComboCount);
   h.Value(ComboTimer);
   h.Value(ComboShown);

@@ -17,6 +17,7 @@ bool VoiceLoaded[kVoiceKinds][kVoiceColumns];
 
 int32_t Side1Character = 0, Side2Character = 0;
 int32_t ActorLastVoice[kLastVoiceSlots];
+int32_t ActorVoicePlayed[kLastVoiceSlots];
 
 const char CommonEffectPaths[kCommonEffectCount + 1][kVoicePathSize] = {
     "",
@@ -138,7 +139,10 @@ bool PlayVoice(int actorSlot, int actorAsset, int kind, int side) {
     column = actorAsset == Side2Character ? 1 : 3;
   if (!VoiceLoaded[kind][column]) return false;
   elSound::Play(VoiceObjects[kind][column], -1);
-  if (actorSlot >= 0 && actorSlot < kLastVoiceSlots) ActorLastVoice[actorSlot] = kind;
+  if (actorSlot >= 0 && actorSlot < kLastVoiceSlots) {
+    ActorLastVoice[actorSlot] = kind;
+    ActorVoicePlayed[actorSlot] = kind;
+  }
   return true;
 }
 

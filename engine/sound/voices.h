@@ -22,6 +22,9 @@ extern int32_t Side1Character, Side2Character;
 // The voice kind each actor slot played last (the actor's last-voice field): written by
 // PlayVoice, cleared by the actor code when a new cell begins.
 extern int32_t ActorLastVoice[kLastVoiceSlots];
+// The voice kind each slot last started, kept until the next one (a new picture does not clear
+// it): what a recorded test reads to hear which voice a move played.
+extern int32_t ActorVoicePlayed[kLastVoiceSlots];
 
 constexpr int kCommonEffectCount = 11;
 // Effects 1..11 (entry 0 is unused).

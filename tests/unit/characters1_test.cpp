@@ -18,8 +18,6 @@
 #include "shell/shell.h"
 
 // NOTHFEIR's burst counters (battle/nothfeir.cpp).
-extern int32_t NothfeirBurstCounters[4];
-void ResetNothfeirBursts();
 
 namespace {
 
