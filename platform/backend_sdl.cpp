@@ -176,7 +176,16 @@ class SdlBackend : public Backend {
     scale_ = PickScale(desc.width, desc.height);
     Uint32 flags = SDL_WINDOW_HIDDEN;
     int w = desc.width * scale_, h = desc.height * scale_;
-    if (desc.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (desc.fullScreen) {
+      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+      // Made at the desktop's size from the start: without a window manager to enlarge it, a
+      // full-screen window would otherwise keep its first size while it is drawn at the desktop's.
+      SDL_DisplayMode mode;
+      if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        w = mode.w;
+        h = mode.h;
+      }
+    }
     if (desc.borderless) flags |= SDL_WINDOW_BORDERLESS;
     if (desc.topmost && !desc.fullScreen) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
     std::string title = SjisToUtf8(desc.titleSjis);

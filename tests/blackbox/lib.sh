@@ -31,7 +31,8 @@ cleanup() {
   done
   sleep 0.2
   for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done
-  rm -rf "$WORK"
+  # KEEP_WORK=1 keeps a copy of the work directory (settings, recordings, pictures) for debugging.
+  [ -n "${KEEP_WORK:-}" ] && cp -r "$WORK" /tmp/kept-work; rm -rf "$WORK"
 }
 trap cleanup EXIT
 

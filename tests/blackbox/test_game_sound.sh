@@ -14,10 +14,14 @@ run_game() { # SDL_AUDIODRIVER value, description
   PIDS+=($game)
   win=$(wait_window $game 20) || { cat "$err" >&2; fail "$2: no window within 20 s"; }
   sleep 1.5
-  kill -0 $game 2>/dev/null || fail "$2: the game ended by itself"
+  kill -0 $game 2>/dev/null || { wait $game; rc=$?; cat "$err" >&2; fail "$2: the game ended by itself (status $rc)"; }
   xdotool windowfocus --sync "$win" 2>/dev/null
   xdotool key --window "$win" Escape
   wait_exit $game 15 || fail "$2: Escape did not quit"
+  # Let go of Escape on the display itself, so the next game's window does not find it still
+  # held when it gains the focus (the toolkit reports keys held at that moment as pressed).
+  xdotool keyup Escape 2>/dev/null
+  sleep 0.3
   [ "$RC" -eq 0 ] || fail "$2: exit status $RC"
   if grep -q "エラー発生" "$err"; then
     cat "$err" >&2
