@@ -1,5 +1,6 @@
 #include "content/fighter.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "content/lettering.h"
@@ -169,9 +170,21 @@ void AddPlatesAndCutIns(FighterSpec& f) {
   e.packer.Add(62, CellPicture::Centred(QuotePicture(f.quote2)), true);
 }
 
+namespace {
+
+void ScaleDamage(MotionData& data, int percent) {
+  if (percent == 100) return;
+  for (AnimRec& a : data.anims)
+    for (FrameRec& fr : a.frames)
+      if (fr.damage > 0) fr.damage = std::max(1, (fr.damage * percent + 50) / 100);
+}
+
+}  // namespace
+
 void BuildFighter(const FighterSpec& f, Output& out) {
   // ---- body ----
   MotionData body = f.body;
+  ScaleDamage(body, f.damagePercent);
   SheetPacker packer(2);
   for (const auto& kv : f.poses) {
     FigureRaster r = RenderFigure(f.model, kv.second);
@@ -209,6 +222,7 @@ void BuildFighter(const FighterSpec& f, Output& out) {
 
   // ---- effects ----
   EffectAsset effect = f.effect;
+  ScaleDamage(effect.data, f.damagePercent);
   WriteAsset(out, f.base + "Ef", effect.packer, effect.data, true);
 
   // ---- portraits ----

@@ -76,6 +76,10 @@ struct FighterSpec {
   const char* quote1 = "";     // win quote at cell 61 (Shift-JIS, lines split by '\n')
   const char* quote2 = "";     // win quote at cell 62
   Col effectColour = Hex(0x80E0FF);  // the glow colour of plates and cut-ins
+  // Every blow of the fighter, body and effects alike, deals this share of the damage its key
+  // names (in percent, rounded, never below 1): the fighter's overall strength, set from the CPU
+  // league so that each fighter wins about as often as the others.
+  int damagePercent = 100;
   // The fighter's emblem on its map plate (drawn into the 100 × 40 plate right of the face);
   // empty: light stripes.
   std::function<void(Img& plate, Col glow)> plateMotif;

@@ -76,6 +76,7 @@ BustDesc AldisBust(const Palette& p) {
 
 FighterSpec MakeAldis() {
   FighterSpec f = RosterFighter(5, "ALDIS", "CHALDIS", "ALDIS");
+  f.damagePercent = 115;
   f.model = AldisModel();
   f.bust = AldisBust(f.model.palette);
   f.effectColour = Hex(0xFFD060);

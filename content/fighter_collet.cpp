@@ -98,6 +98,7 @@ Pose Stance() {
 
 FighterSpec MakeCollet() {
   FighterSpec f = RosterFighter(0, "COLLET", "CHCOLLET", "COLLET");
+  f.damagePercent = 62;
   f.model = ColletModel();
   f.bust = ColletBust();
   f.effectColour = Hex(0x60D0FF);

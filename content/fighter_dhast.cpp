@@ -143,6 +143,7 @@ Pose Stance() {
 
 FighterSpec MakeDhast() {
   FighterSpec f = RosterFighter(9, "DHAST", "CHDHAST", "DHAST");
+  f.damagePercent = 78;
   f.model = DhastModel();
   f.bust = DhastBust();
   f.effectColour = Hex(0xE03050);
@@ -419,7 +420,7 @@ FighterSpec MakeDhast() {
                                 K(jumpPeak, 5).Move(1, -4).Exp(), K(rise2, 28).Move(0, 60).Exp()});
   // The wave and the orb leave on one tick each.
   f.Anim(28, "dark wave", {K(waveWind, 11), K(39, 1).Snd(8), K(waveFollow, 18)});
-  f.Anim(30, "dark orb", {K(orbWind, 12), K(42, 1).Snd(8), K(orbFollow, 20)});
+  f.Anim(30, "dark orb", {K(orbWind, 12), K(42, 1).Snd(8), K(orbFollow, 30)});
   f.Anim(31, "dark dash", {K(dashWind, 7), K(43, 8).Move(36).Exp().Hit(6, 1, 3).Snd(10), K(46, 6).Move(18).Exp().Hit(9, 2, 2, 3).Snd(4),
                            K(dashFollow, 14)});
   f.Anim(32, "dark dash short", {K(dashWind, 6), K(43, 6).Move(24).Exp().Hit(6, 1, 3).Snd(10), K(46, 4).Move(8).Exp().Hit(8, 2, 2, 3).Snd(4),
@@ -454,7 +455,7 @@ FighterSpec MakeDhast() {
   for (int i = 0; i < 3; ++i) EffectPicture(f, 13 + i, DarkOrb(26, i / 3.0f), 4, -14, PlayBox::Of(-5, -23, 13, -5));
   {
     std::vector<Key> k;
-    for (int t = 0; t < 12; ++t) k.push_back(K(13 + t / 4, 1).Move(t % 2 ? 3 : 2).Hit(4, 1, 3, 1));
+    for (int t = 0; t < 12; ++t) k.push_back(K(13 + t / 4, 1).Move(t % 2 ? 3 : 2).Hit(2, 1, 3, 1));
     EffectKeys(f, 8, "dark orb", k);
   }
 

@@ -84,6 +84,7 @@ Pose Stance() {
 
 FighterSpec MakeFaulona() {
   FighterSpec f = RosterFighter(7, "FAULONA", "CHFAULONA", "FAULONA");
+  f.damagePercent = 88;
   f.model = FaulonaModel();
   f.bust = FaulonaBust();
   f.effectColour = Hex(0xFF9A40);
@@ -350,7 +351,7 @@ FighterSpec MakeFaulona() {
   f.Anim(17, "standing A", {K(stA1, 3).Cmd().Exp(), K(stA2, 3).Hit(5, 1, 3).Cmd().Snd(3).Exp(), K(stA1, 3).Cmd().Exp(), K(idle0, 7).Cmd().Exp()});
   f.Anim(18, "standing B", {K(stB1, 4).Cmd(), K(stB2, 4).Hit(9, 1, 3, 3).Cmd().Snd(4), K(stB3, 10)});
   f.Anim(19, "crouching A", {K(crA1, 2).Cmd(), K(crA2, 3).Hit(4, 1, 3).Cmd().Snd(3), K(crA1, 4).Cmd()});
-  f.Anim(20, "crouching B", {K(crB1, 3).Cmd(), K(crB2, 4).Hit(8, 8, 2, 3).Cmd().Snd(4), K(crB1, 12)});
+  f.Anim(20, "crouching B", {K(crB1, 3).Cmd(), K(crB2, 4).Hit(6, 8, 2, 3).Cmd().Snd(4), K(crB1, 15)});
   f.Anim(21, "forward A", {K(fwA1, 3).Move(3).Exp().Cmd(), K(fwA2, 4).Move(7).Exp().Hit(9, 1, 3, 3).Cmd().Snd(3), K(fwA3, 10).Cmd()});
   f.Anim(22, "forward B", {K(fwB1, 5).Move(4).Exp(), K(fwB2, 5).Move(6).Exp().Hit(10, 3, 3, 3).Snd(4), K(fwB3, 10)});
   f.Anim(23, "jump A", {K(jumpPeak, 2).Exp(), K(jA2, 9).Hit(5, 1, 3).Exp().Snd(3)});

@@ -94,6 +94,7 @@ Img ClawWave(int w, int h, Col core, Col edge, float phase) {
 
 FighterSpec MakeGyril() {
   FighterSpec f = RosterFighter(3, "GYRIL", "CHGYRIL", "GYRIL");
+  f.damagePercent = 92;
   f.model = GyrilModel();
   f.bust = GyrilBust(f.model.palette);
   f.effectColour = Hex(0x70F050);

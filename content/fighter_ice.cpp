@@ -182,6 +182,7 @@ Pose Stance() {
 
 FighterSpec MakeIce() {
   FighterSpec f = RosterFighter(8, "ICE", "CHICE", "ICE");
+  f.damagePercent = 160;
   f.model = IceModel();
   f.bust = IceBust();
   f.effectColour = Hex(0x90E0FF);
@@ -457,11 +458,11 @@ FighterSpec MakeIce() {
   f.Anim(16, "guard cancel", {K(gcWind, 3).Inv(), K(gcCut, 8).Hit(8, 2, 2, 4).Inv().Snd(3), K(stB3, 10)});
 
   f.Anim(17, "standing A", {K(stA1, 3).Cmd(), K(stA2, 3).Hit(5, 1, 3).Cmd().Snd(3), K(stA1, 7).Cmd()});
-  f.Anim(18, "standing B", {K(stB1, 6).Cmd(), K(stB2, 4).Hit(10, 1, 3, 3).Cmd().Snd(4), K(stB3, 13)});
+  f.Anim(18, "standing B", {K(stB1, 5).Cmd(), K(stB2, 4).Hit(12, 1, 3, 3).Cmd().Snd(4), K(stB3, 13)});
   f.Anim(19, "crouching A", {K(crA1, 2).Cmd(), K(crA2, 3).Hit(4, 1, 3).Cmd().Snd(3), K(crA1, 6).Cmd()});
-  f.Anim(20, "crouching B", {K(crB1, 5).Cmd(), K(crB2, 4).Hit(8, 1, 3, 3).Cmd().Snd(4), K(crB3, 12)});
+  f.Anim(20, "crouching B", {K(crB1, 5).Cmd(), K(crB2, 4).Hit(10, 1, 3, 3).Cmd().Snd(4), K(crB3, 9)});
   // Her shouts come on frame 3 of forward A and frame 4 of forward B: one frame per tick.
-  f.Anim(21, "forward A", {K(fwA1, 5).Move(3).Exp().Cmd(), K(fwA2, 4).Move(8).Exp().Hit(10, 1, 3, 3).Cmd().Snd(3), K(fwA3, 12).Cmd()});
+  f.Anim(21, "forward A", {K(fwA1, 5).Move(3).Exp().Cmd(), K(fwA2, 4).Move(8).Exp().Hit(12, 1, 3, 3).Cmd().Snd(3), K(fwA3, 9).Cmd()});
   f.Anim(22, "forward B", {K(fwB1, 6).Move(3).Exp(), K(fwB2, 4).Move(2).Exp().Hit(11, 3, 3, 3).Snd(4), K(fwB3, 14)});
   f.Anim(23, "jump A", {K(jA1, 3).Exp(), K(jA2, 9).Hit(6, 1, 3).Exp().Snd(3)});
   f.Anim(24, "jump B", {K(jB1, 4).Exp(), K(jB2, 5).Hit(10, 1, 3).Exp().Snd(4), K(jB3, 8).Exp()});

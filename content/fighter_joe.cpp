@@ -74,6 +74,7 @@ BustDesc JoeBust(const Palette& p) {
 
 FighterSpec MakeJoe() {
   FighterSpec f = RosterFighter(2, "JOE", "CHJOE", "JOE");
+  f.damagePercent = 90;
   f.model = JoeModel();
   f.bust = JoeBust(f.model.palette);
   f.effectColour = Hex(0xFF7028);
@@ -346,7 +347,7 @@ FighterSpec MakeJoe() {
   f.Anim(19, "crouching A", {K(lowJabReady, 2).Cmd(), K(lowJab, 3).Hit(4, 1, 3).Cmd().Snd(3), K(lowJabReady, 5).Cmd()});
   f.Anim(20, "crouching B", {K(sweepReady, 4).Cmd(), K(sweep, 4).Hit(8, 1, 3, 3).Snd(4), K(sweepReady, 10)});
   // The shout comes on frame 2, while he steps in.
-  f.Anim(21, "forward A", {K(bodyReady, 4).Move(6).Exp().Cmd(), K(bodyBlow, 4).Move(4).Exp().Hit(9, 1, 3, 3).Cmd().Snd(4), K(bodyBack, 9).Cmd()});
+  f.Anim(21, "forward A", {K(bodyReady, 4).Move(6).Exp().Cmd(), K(bodyBlow, 4).Move(4).Exp().Hit(9, 1, 3, 3).Cmd().Snd(4), K(bodyBack, 13).Cmd()});
   f.Anim(22, "forward B", {K(heelReady, 5).Move(2).Exp(), K(heel, 4).Move(3).Exp().Hit(10, 3, 3, 3).Snd(4), K(heelBack, 12)});
   f.Anim(23, "jump A", {K(k.jumpPeak, 2).Exp(), K(knee, 10).Hit(6, 1, 3).Exp().Snd(3)});
   f.Anim(24, "jump B", {K(hammerUp, 4).Exp(), K(hammer, 8).Hit(10, 1, 3).Exp().Snd(4)});

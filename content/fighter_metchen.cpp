@@ -81,6 +81,7 @@ BustDesc MetchenBust(const Palette& p) {
 
 FighterSpec MakeMetchen() {
   FighterSpec f = RosterFighter(4, "METCHEN", "CHMETCHEN", "METCHEN");
+  f.damagePercent = 150;
   f.model = MetchenModel();
   f.bust = MetchenBust(f.model.palette);
   f.effectColour = Hex(0xFF80E0);
@@ -191,7 +192,7 @@ FighterSpec MakeMetchen() {
   sa1.armF = Ang(-30, 0), sa1.weapon = -10, sa1.torso = -2;
   int tapReady = f.Cell("book tap ready", sa1);
   Pose sa2 = st;
-  sa2.torso = 12, sa2.hipX = 1, sa2.legF = At(7, 0), sa2.armF = Ang(90, 90), sa2.weapon = 95, sa2.hit = Part::Weapon, sa2.face = 1;
+  sa2.torso = 12, sa2.hipX = 1, sa2.legF = At(7, 0), sa2.armF = Ang(90, 90), sa2.weapon = 95, sa2.hit = Part::Weapon, sa2.hitReach = 12, sa2.face = 1;
   sa2.hairSwing = 12;
   int tap = f.Cell("book tap", sa2);
   Pose sb1 = st;
@@ -199,7 +200,7 @@ FighterSpec MakeMetchen() {
   int bonkReady = f.Cell("book overhead", sb1);
   Pose sb2 = st;
   sb2.torso = 22, sb2.hipX = 2, sb2.legF = At(8, 0), sb2.armF = Ang(100, 80), sb2.armB = Ang(95, 75), sb2.weapon = 80;
-  sb2.hit = Part::Weapon, sb2.hitReach = 1, sb2.face = 1, sb2.hairSwing = 20, sb2.skirtFlare = 2;
+  sb2.hit = Part::Weapon, sb2.hitReach = 10, sb2.face = 1, sb2.hairSwing = 20, sb2.skirtFlare = 2;
   f.Cell("book bonk", sb2, 12);
   Pose sb3 = sb2;
   sb3.armF = Ang(50, 30), sb3.armB = Ang(45, 25), sb3.weapon = 20, sb3.hit = Part::None, sb3.face = 0;
@@ -208,13 +209,13 @@ FighterSpec MakeMetchen() {
   ca1.armF = Reach(3, 2), ca1.weapon = 90;
   int pokeReady = f.Cell("low poke ready", ca1);
   Pose ca2 = cr;
-  ca2.torso = 20, ca2.armF = Reach(11, 4), ca2.weapon = 90, ca2.hit = Part::Weapon, ca2.face = 1;
+  ca2.torso = 20, ca2.armF = Reach(11, 4), ca2.weapon = 90, ca2.hit = Part::Weapon, ca2.hitReach = 10, ca2.face = 1;
   f.Cell("low book poke", ca2, 7);
   Pose cb1 = cr;
   cb1.legF = At(4, -1), cb1.torso = 6;
   int kickReady = f.Cell("little kick ready", cb1);
   Pose cb2 = cr;
-  cb2.hipY = -8, cb2.torso = 0, cb2.legF = Ang(80, 88), cb2.footF = 999, cb2.legB = At(-5, 0), cb2.hit = Part::FootF, cb2.hitReach = 1;
+  cb2.hipY = -8, cb2.torso = 0, cb2.legF = Ang(80, 88), cb2.footF = 999, cb2.legB = At(-5, 0), cb2.hit = Part::FootF, cb2.hitReach = 8;
   cb2.face = 1, cb2.skirtFlare = 4, cb2.hairSwing = 14;
   f.Cell("little kick", cb2, 15);
   Pose cb3 = cb2;
@@ -339,12 +340,12 @@ FighterSpec MakeMetchen() {
     JumpArcs(f, {{k.jumpStart, 2}, {k.jumpRise, 12}, {k.jumpPeak, 20}, {k.jumpFall, 20}}, a, 1.7f, -1.5f);
   }
   f.Anim(16, "guard cancel", {K(gcWind, 3).Inv(), K(k.counter, 7).Hit(6, 2, 2, 4).Inv().Snd(3), K(swingThrough, 10)});
-  f.Anim(17, "standing A", {K(tapReady, 2).Cmd(), K(tap, 3).Hit(3, 1, 3).Cmd().Snd(3), K(tapReady, 5).Cmd()});
-  f.Anim(18, "standing B", {K(bonkReady, 4).Cmd(), K(12, 4).Hit(7, 1, 3, 3).Cmd().Snd(4), K(bonkDown, 10)});
-  f.Anim(19, "crouching A", {K(pokeReady, 2).Cmd(), K(7, 3).Hit(3, 1, 3).Cmd().Snd(3), K(pokeReady, 5).Cmd()});
-  f.Anim(20, "crouching B", {K(kickReady, 3).Cmd(), K(15, 4).Hit(6, 1, 3, 3).Snd(4), K(kickBack, 9)});
-  f.Anim(21, "forward A", {K(swingReady, 4).Move(3).Exp().Cmd(), K(swing, 4).Move(4).Exp().Hit(8, 1, 3, 3).Cmd().Snd(4), K(swingThrough, 10).Cmd()});
-  f.Anim(22, "forward B", {K(sparkReady, 8).Snd(8), K(spark, 5).Hit(8, 3, 3, 3).Snd(9), K(sparkDone, 12)});
+  f.Anim(17, "standing A", {K(tapReady, 2).Cmd(), K(tap, 3).Hit(4, 1, 3).Cmd().Snd(3), K(tapReady, 5).Cmd()});
+  f.Anim(18, "standing B", {K(bonkReady, 4).Cmd(), K(12, 4).Hit(9, 1, 3, 3).Cmd().Snd(4), K(bonkDown, 10)});
+  f.Anim(19, "crouching A", {K(pokeReady, 2).Cmd(), K(7, 3).Hit(4, 1, 3).Cmd().Snd(3), K(pokeReady, 5).Cmd()});
+  f.Anim(20, "crouching B", {K(kickReady, 3).Cmd(), K(15, 4).Hit(8, 1, 3, 3).Snd(4), K(kickBack, 9)});
+  f.Anim(21, "forward A", {K(swingReady, 4).Move(3).Exp().Cmd(), K(swing, 4).Move(4).Exp().Hit(10, 1, 3, 3).Cmd().Snd(4), K(swingThrough, 8).Cmd()});
+  f.Anim(22, "forward B", {K(sparkReady, 8).Snd(8), K(spark, 5).Hit(10, 3, 3, 3).Snd(9), K(sparkDone, 12)});
   f.Anim(23, "jump A", {K(k.jumpPeak, 2).Exp(), K(airKick, 10).Hit(4, 1, 3).Exp().Snd(3)});
   f.Anim(24, "jump B", {K(airBonkReady, 4).Exp(), K(airBonk, 8).Hit(8, 1, 3).Exp().Snd(4)});
   f.Anim(25, "straight jump A", {K(k.jumpPeak, 2).Exp(), K(airKick, 8).Hit(4, 1, 3).Exp().Snd(3)});

@@ -155,6 +155,7 @@ Img Meteor(int size, float phase) {
 
 FighterSpec MakeNothfeir() {
   FighterSpec f = RosterFighter(1, "NOTHFEIR", "CHNOTHFEIR", "NOTHFEIR");
+  f.damagePercent = 135;
   f.model = NothfeirModel();
   f.bust = NothfeirBust(f.model.palette);
   f.effectColour = Hex(0xB050F0);
@@ -489,7 +490,7 @@ FighterSpec MakeNothfeir() {
   f.Anim(17, "standing A", {K(stA1, 4).Cmd(), K(stA2, 3).Hit(6, 1, 3).Cmd().Snd(3), K(stA3, 8).Cmd()});
   f.Anim(18, "standing B", {K(stB1, 7).Cmd(), K(stB2, 4).Hit(12, 1, 3, 3).Cmd().Snd(9), K(stB3, 14)});
   f.Anim(19, "crouching A", {K(crA1, 3).Cmd(), K(crA2, 3).Hit(5, 1, 3).Cmd().Snd(3), K(crA1, 6).Cmd()});
-  f.Anim(20, "crouching B", {K(crB1, 6).Cmd(), K(crB2, 4).Hit(10, 8, 2, 3).Snd(4), K(crB3, 14)});
+  f.Anim(20, "crouching B", {K(crB1, 6).Cmd(), K(crB2, 4).Hit(10, 8, 2, 3).Snd(4), K(crB3, 10)});
   f.Anim(21, "forward A", {K(fwA1, 5).Move(3).Exp().Cmd(), K(fwA2, 4).Move(8).Exp().Hit(11, 1, 3, 3).Cmd().Snd(3), K(fwA3, 12).Cmd()});
   f.Anim(22, "forward B", {K(fwB1, 9), K(fwB2, 4).Move(4).Exp().Hit(13, 3, 3, 4).Snd(9), K(fwB3, 16)});
   f.Anim(23, "jump A", {K(jA1, 3).Exp(), K(jA2, 10).Hit(7, 1, 3).Exp().Snd(3)});

@@ -116,6 +116,7 @@ Pose Stance() {
 
 FighterSpec MakeOldcollet() {
   FighterSpec f = RosterFighter(10, "Oldcollet", "CHOLDCOLLET", "");  // she speaks with COLLET's voices
+  f.damagePercent = 64;
   f.model = OldcolletModel();
   f.bust = OldcolletBust();
   f.effectColour = Hex(0xFF70C0);
@@ -368,7 +369,7 @@ FighterSpec MakeOldcollet() {
   f.Anim(18, "standing B", {K(stB1, 4).Cmd(), K(stB2, 4).Hit(9, 1, 3, 3).Cmd().Snd(4), K(stB3, 10)});
   f.Anim(19, "crouching A", {K(crouch, 2).Cmd(), K(crA2, 3).Hit(4, 1, 3).Cmd().Snd(3), K(crouch, 4).Cmd()});
   f.Anim(20, "crouching B", {K(crB1, 3).Cmd(), K(34, 4).Hit(7, 1, 3, 3).Cmd().Snd(4), K(crB3, 10)});
-  f.Anim(21, "forward A", {K(fwA1, 3).Move(3).Exp().Cmd(), K(fwA2, 4).Move(7).Exp().Hit(9, 1, 3, 3).Cmd().Snd(3), K(fwA3, 9).Cmd()});
+  f.Anim(21, "forward A", {K(fwA1, 3).Move(3).Exp().Cmd(), K(fwA2, 4).Move(7).Exp().Hit(7, 1, 3, 3).Cmd().Snd(3), K(fwA3, 9).Cmd()});
   f.Anim(22, "forward B", {K(fwB1, 5).Move(4).Exp(), K(fwB2, 4).Move(3).Exp().Hit(10, 3, 3, 3).Snd(4), K(fwB3, 11)});
   f.Anim(23, "jump A", {K(jumpPeak, 2).Exp(), K(jA2, 9).Hit(6, 1, 3).Exp().Snd(3)});
   f.Anim(24, "jump B", {K(jB1, 3).Exp(), K(jB2, 5).Hit(9, 1, 3).Exp().Snd(4), K(jB3, 7).Exp()});

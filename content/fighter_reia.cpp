@@ -205,6 +205,7 @@ Pose Stance() {
 
 FighterSpec MakeReia() {
   FighterSpec f = RosterFighter(6, "REIA", "CHREIA", "REIA");
+  f.damagePercent = 140;
   f.model = ReiaModel();
   f.bust = ReiaBust();
   f.effectColour = Hex(0x40E0A8);
@@ -462,11 +463,11 @@ FighterSpec MakeReia() {
   ReactionAnims(f, rc, 0.9f);
   f.Anim(16, "guard cancel", {K(gcWind, 3).Inv(), K(gcCut, 8).Hit(8, 2, 2, 4).Inv().Snd(3), K(fwA3, 10)});
 
-  f.Anim(17, "standing A", {K(stA1, 4).Cmd(), K(stA2, 4).Hit(6, 1, 3).Cmd().Snd(3), K(stA3, 10).Cmd()});
+  f.Anim(17, "standing A", {K(stA1, 4).Cmd(), K(stA2, 4).Hit(8, 1, 3).Cmd().Snd(3), K(stA3, 7).Cmd()});
   f.Anim(18, "standing B", {K(stB1, 7).Cmd(), K(6, 1).Snd(8), K(stB3, 14)});
   f.Anim(19, "crouching A", {K(crA1, 3).Cmd(), K(crA2, 3).Hit(4, 1, 3).Cmd().Snd(3), K(crA1, 6).Cmd()});
   f.Anim(20, "crouching B", {K(crB1, 7).Cmd(), K(11, 1).Snd(8), K(crB3, 14)});
-  f.Anim(21, "forward A", {K(fwA1, 5).Move(2).Exp().Cmd(), K(fwA2, 4).Move(4).Exp().Hit(9, 1, 3, 3).Cmd().Snd(4), K(fwA3, 12).Cmd()});
+  f.Anim(21, "forward A", {K(fwA1, 5).Move(2).Exp().Cmd(), K(fwA2, 4).Move(4).Exp().Hit(11, 1, 3, 3).Cmd().Snd(4), K(fwA3, 12).Cmd()});
   f.Anim(22, "forward B", {K(fwB1, 9), K(23, 1).Snd(9), K(fwB3, 16)});
   f.Anim(23, "jump A", {K(jA1, 3).Exp(), K(jA2, 9).Hit(6, 1, 3).Exp().Snd(3)});
   f.Anim(24, "jump B", {K(jB1, 4).Exp(), K(jB2, 5).Hit(9, 1, 3).Exp().Snd(4), K(jB3, 8).Exp()});

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -83,6 +84,9 @@ struct RunOptions {
   int pngEvery = 0;
   std::string wavPath;            // what the mixer played
   std::string gameDir;            // the content; the build's game directory when empty
+  // Called after every counted frame with its number; returning false ends the run there (a run
+  // with frames = -1 and a hook goes on until the hook says stop).
+  std::function<bool(int64_t frame)> afterFrame;
 };
 
 struct RunResult {

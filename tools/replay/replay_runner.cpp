@@ -286,8 +286,12 @@ class Runner {
       uint64_t before = FramesRun;
       bool going = MainLoopPass();
       if (s_.recordedFight) fight.AfterPass();
-      if (FramesRun != before) AfterFrame();
-      if (!going || (limit >= 0 && r_.frames >= limit) || !plat::session::ReplayDrift().empty()) break;
+      bool more = true;
+      if (FramesRun != before) {
+        AfterFrame();
+        if (o_.afterFrame) more = o_.afterFrame(r_.frames);
+      }
+      if (!more || !going || (limit >= 0 && r_.frames >= limit) || !plat::session::ReplayDrift().empty()) break;
     }
   }
 
@@ -298,13 +302,16 @@ class Runner {
       return;
     }
     if (s_.kind == Script::Kind::Fight && !EnterFight(devices)) return;
-    int64_t limit = o_.frames >= 0 ? o_.frames : std::max(s_.InputFrames(), s_.LastExpectedFrame());
+    int64_t limit = o_.frames >= 0 ? o_.frames
+                    : o_.afterFrame ? INT64_MAX
+                                    : std::max(s_.InputFrames(), s_.LastExpectedFrame());
     while (r_.frames < limit) {
       devices.Set(InputsOf(s_, r_.frames + 1));
       for (const Setting& st : s_.sets)
         if (st.frame == r_.frames + 1) GameStateSet(st.name, st.value);
       if (!RunOneFrame()) break;
       AfterFrame();
+      if (o_.afterFrame && !o_.afterFrame(r_.frames)) break;
     }
   }
 

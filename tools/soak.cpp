@@ -1,0 +1,93 @@
+// build/tools/soak MINUTES: the whole game, headless and nobody at the keys, for MINUTES minutes of
+// real time. The idle title starts the demonstration, the demonstration's match ends and the title
+// comes back, again and again, so every pass through loading, fight, result and release is played
+// many times over. Prints the matches played and the process's resident memory after the first
+// match and at the end (and once a minute on the way), and fails when the game stops on its own.
+// Run by scripts/soak; not part of the test suite.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "shell/game_state.h"
+#include "shell/shell.h"
+#include "tools/replay/replay.h"
+
+namespace {
+
+// Resident memory in KiB, from /proc/self/statm (pages).
+long ResidentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  if (!(statm >> size >> resident)) return -1;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char* end = nullptr;
+  double minutes = argc == 2 ? std::strtod(argv[1], &end) : 0;
+  if (argc != 2 || end == argv[1] || *end != '\0' || !(minutes > 0)) {
+    std::fprintf(stderr, "usage: soak MINUTES\n");
+    return 2;
+  }
+  replay::Script script;
+  std::string error;
+  if (!replay::ParseScript("# the demonstration, over and over\nstart\n", script, error)) {
+    std::fprintf(stderr, "soak: %s\n", error.c_str());
+    return 2;
+  }
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point started = Clock::now();
+  const Clock::duration length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(minutes * 60));
+  Clock::time_point nextReport = started + std::chrono::minutes(1);
+  long matches = 0, firstRss = -1, lastRss = -1;
+  int64_t lastScene = -1;
+  bool timeUp = false;
+
+  replay::RunOptions options;
+  options.afterFrame = [&](int64_t frame) {
+    int64_t scene = 0;
+    GameStateValue("SceneId", scene);
+    if (scene == SceneMatchResult && lastScene != SceneMatchResult) {
+      ++matches;
+      if (firstRss < 0) {
+        firstRss = ResidentKiB();
+        std::printf("after the first match (frame %lld): resident %ld KiB\n", static_cast<long long>(frame), firstRss);
+        std::fflush(stdout);
+      }
+    }
+    lastScene = scene;
+    if ((frame & 255) != 0) return true;
+    Clock::time_point now = Clock::now();
+    if (now >= nextReport) {
+      nextReport += std::chrono::minutes(1);
+      std::printf("%4.0f min: %ld matches, frame %lld, resident %ld KiB\n",
+                  std::chrono::duration<double>(now - started).count() / 60, matches,
+                  static_cast<long long>(frame), ResidentKiB());
+      std::fflush(stdout);
+    }
+    timeUp = now - started >= length;
+    if (timeUp) lastRss = ResidentKiB();  // while the game still holds its match
+    return !timeUp;
+  };
+  replay::RunResult result = replay::Run(script, options);
+  std::printf("played %ld matches in %lld frames (%.1f hours of game time)\n", matches,
+              static_cast<long long>(result.frames), result.frames / 60.0 / 3600.0);
+  std::printf("resident memory: %ld KiB after the first match, %ld KiB at the end (%+ld KiB)\n", firstRss, lastRss,
+              lastRss - firstRss);
+  if (!timeUp) {
+    std::printf("error: the game stopped before the time was up%s%s\n", result.error.empty() ? "" : ": ",
+                result.error.c_str());
+    return 1;
+  }
+  if (matches == 0) {
+    std::printf("error: no match was played\n");
+    return 1;
+  }
+  return 0;
+}
