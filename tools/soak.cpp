@@ -1,4 +1,4 @@
-// build/tools/soak MINUTES: the whole game, headless and nobody at the keys, for MINUTES minutes of
+// build/tools/soak MINUTES [--game-dir DIR]: the whole game, headless and nobody at the keys, for MINUTES minutes of
 // real time. The idle title starts the demonstration, the demonstration's match ends and the title
 // comes back, again and again, so every pass through loading, fight, result and release is played
 // many times over. Prints the matches played and the process's resident memory after the first
@@ -30,9 +30,10 @@ long ResidentKiB() {
 
 int main(int argc, char** argv) {
   char* end = nullptr;
-  double minutes = argc == 2 ? std::strtod(argv[1], &end) : 0;
-  if (argc != 2 || end == argv[1] || *end != '\0' || !(minutes > 0)) {
-    std::fprintf(stderr, "usage: soak MINUTES\n");
+  double minutes = argc >= 2 ? std::strtod(argv[1], &end) : 0;
+  bool gameDir = argc == 4 && std::string(argv[2]) == "--game-dir";
+  if ((argc != 2 && !gameDir) || end == argv[1] || *end != '\0' || !(minutes > 0)) {
+    std::fprintf(stderr, "usage: soak MINUTES [--game-dir DIR]\n");
     return 2;
   }
   replay::Script script;
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   bool timeUp = false;
 
   replay::RunOptions options;
+  if (gameDir) options.gameDir = argv[3];  // a copy, so that a rebuild meanwhile does not touch it
   options.afterFrame = [&](int64_t frame) {
     int64_t scene = 0;
     GameStateValue("SceneId", scene);
