@@ -223,6 +223,7 @@ Ref SettableRef(const std::string& name) {
   if (name == "RoundTimer") r.s = &RoundTimer;
   else if (name == "CameraX") r.s = &CameraX;
   else if (name == "CameraY") r.s = &CameraY;
+  else if (name == "CpuMode") r.s = &CpuMode;
   return r;
 }
 
