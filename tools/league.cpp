@@ -21,6 +21,7 @@
 #include "actors/actor_table.h"
 #include "actors/assets.h"
 #include "battle/battle.h"
+#include "cpu/cpu.h"
 #include "engine/draw/draw.h"
 #include "engine/sound/sound.h"
 #include "input/input.h"
@@ -82,6 +83,8 @@ RoundResult PlayRound(plat::headless::HeadlessBackend& backend, uint32_t seed) {
   int32_t lastAnim[2] = {ActorTable[1].Anim, ActorTable[2].Anim};
   for (r.frames = 0; r.frames < kRoundFrames && SceneId == SceneFight; ++r.frames) {
     UpdateSideInputs();
+    // With the stronger CPU's rules (PlayMode 2) the game plays only side 2; side 1 gets the same.
+    if (PlayMode == 2) RunCpuForSide(0);
     BattleStep();
     ScrollCamera();
     RoundTimerTick();
