@@ -1,13 +1,15 @@
 // One whole fight frame, headless: the battle step, the camera and both passes of the frame with
 // every blend on, two fighters trading blows and a screen kept full of effects (sparks, particles,
-// dust, banners). Prints the median time of a frame and its share of a 60 Hz frame, and the
-// resident memory of the game in the fight.
+// dust, banners). Then, for each of the eleven fighters, the same frame while that fighter
+// performs its heaviest super over and over against a standing DHAST. Prints the median time of
+// a frame and its share of a 60 Hz frame, and the resident memory of the game in the fight.
 //   build/bench/bench_fight [--benchmark_...]
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,11 +18,13 @@
 #include "actors/assets.h"
 #include "battle/battle.h"
 #include "engine/draw/draw.h"
+#include "input/commands.h"
 #include "input/input.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "scenes/scenes.h"
+#include "shell/dispatch.h"
 #include "shell/game_state.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
@@ -136,6 +140,65 @@ void FightFrame(benchmark::State& state) {
   }
 }
 
+// Each fighter's heaviest super (the most stocks; the one with the most pieces where two cost
+// the same) and the motion that makes it, for side 1 facing right.
+struct HeavySuper {
+  int32_t asset;
+  const char* name;
+  const char* motion;
+};
+const HeavySuper kHeavySupers[] = {
+    {AssetCollet, "COLLET", "623"}, {AssetNothfeir, "NOTHFEIR", "26"}, {AssetJoe, "JOE", "26"},
+    {AssetGyril, "GYRIL", "24"},    {AssetMetchen, "METCHEN", "26"},   {AssetAldis, "ALDIS", "26"},
+    {AssetReia, "REIA", "24"},      {AssetFaulona, "FAULONA", "623"},  {AssetIce, "ICE", "623"},
+    {AssetDhast, "DHAST", "623"},   {AssetOldcollet, "Oldcollet", "26"},
+};
+
+// A new match between the fighter and DHAST on DHAST's home stage, from the fight in progress.
+bool SwitchFight(int32_t side1) {
+  UnloadMatchResources();
+  Side1Character = Side1Partner = side1;
+  Side2Character = Side2Partner = AssetDhast;
+  MatchStage = HomeStage(AssetDhast);
+  SceneId = SceneMatchLoading;
+  SceneStep = 0;
+  if (!RunFramesUntil([] { return SceneId == SceneMap; })) return false;
+  BeginFightAtOnce();
+  return true;
+}
+
+void SuperFrame(benchmark::State& state, const HeavySuper* move) {
+  if (!SwitchFight(move->asset)) {
+    state.SkipWithError("the match did not load");
+    return;
+  }
+  size_t n = std::strlen(move->motion);
+  int64_t frames = 0, inSuper = 0;
+  for (auto _ : state) {
+    ++frames;
+    if (ActorTable[1].Anim == 35 || ActorTable[1].Anim == 36) ++inSuper;  // the super animations
+    SideInput[0] = PlayerInput{};
+    SideInput[1] = PlayerInput{};
+    if (ActorTable[1].State == kStateStanding) {
+      // Full power and the motion in the history: the press of A and B on this frame starts it.
+      Power[0] = 80;  // three stocks: enough for any super, and exactly what COLLET's heaviest asks
+      std::memcpy(CommandHistory[1] + kHistoryNewest + 1 - n, move->motion, n);
+      SideInput[0].Direction = 5;
+      SideInput[0].ButtonA = SideInput[0].ButtonB = ButtonDown;
+    }
+    Health[0] = Health[1] = kFullHealth;
+    SceneId = SceneFight;
+    BattleStep();
+    ScrollCamera();
+    RoundTimerTick();
+    elDraw::ClearBackBuffer();
+    DrawScene();
+    benchmark::ClobberMemory();
+  }
+  // The share of frames the fighter spent in a super: a move that never started shows as 0.
+  state.counters["in_super_%"] = frames ? 100.0 * double(inSuper) / double(frames) : 0.0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,6 +215,11 @@ int main(int argc, char** argv) {
         std::sort(s.begin(), s.end());
         return s[s.size() / 2] / (1e6 / 60.0) * 100.0;
       });
+  for (const HeavySuper& move : kHeavySupers)
+    benchmark::RegisterBenchmark((std::string("FightFrame/heaviest_super/") + move.name).c_str(), SuperFrame, &move)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   std::printf("resident memory in the fight: %.1f MB\n", ResidentKb() / 1024.0);
