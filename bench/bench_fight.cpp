@@ -117,6 +117,19 @@ void KeepEffectsUp() {
   }
 }
 
+// One frame of the fight as the game runs it, drawn; the round goes on for as long as the
+// benchmark runs.
+void RunFightFrame() {
+  Health[0] = Health[1] = kFullHealth;
+  SceneId = SceneFight;
+  BattleStep();
+  ScrollCamera();
+  RoundTimerTick();
+  elDraw::ClearBackBuffer();
+  DrawScene();
+  benchmark::ClobberMemory();
+}
+
 void FightFrame(benchmark::State& state) {
   int64_t frame = 0;
   for (auto _ : state) {
@@ -128,15 +141,8 @@ void FightFrame(benchmark::State& state) {
     SideInput[1].Direction = frame % 40 < 20 ? 4 : 5;
     if (frame % 13 == 0) SideInput[0].ButtonA = ButtonDown;
     if (frame % 17 == 0) SideInput[1].ButtonB = ButtonDown;
-    Health[0] = Health[1] = kFullHealth;  // the round goes on for as long as the benchmark runs
-    SceneId = SceneFight;
     KeepEffectsUp();
-    BattleStep();
-    ScrollCamera();
-    RoundTimerTick();
-    elDraw::ClearBackBuffer();
-    DrawScene();
-    benchmark::ClobberMemory();
+    RunFightFrame();
   }
 }
 
@@ -186,14 +192,7 @@ void SuperFrame(benchmark::State& state, const HeavySuper* move) {
       SideInput[0].Direction = 5;
       SideInput[0].ButtonA = SideInput[0].ButtonB = ButtonDown;
     }
-    Health[0] = Health[1] = kFullHealth;
-    SceneId = SceneFight;
-    BattleStep();
-    ScrollCamera();
-    RoundTimerTick();
-    elDraw::ClearBackBuffer();
-    DrawScene();
-    benchmark::ClobberMemory();
+    RunFightFrame();
   }
   // The share of frames the fighter spent in a super: a move that never started shows as 0.
   state.counters["in_super_%"] = frames ? 100.0 * double(inSuper) / double(frames) : 0.0;
