@@ -30,3 +30,26 @@ function(tarnel_texts target)
   endforeach()
   set_property(TARGET ${target} PROPERTY SOURCES ${kept})
 endfunction()
+
+# The story's texts: one readable UTF-8 file per chapter and one for the staff roll's credits
+# (scenes/story/), turned by the build tool storytext into the fixed 50-byte Shift-JIS records the
+# story scene shows. The build stops, naming the file and line, when a line does not fit its
+# record.
+if(NOT TARGET storytext)
+  add_executable(storytext ${CMAKE_CURRENT_LIST_DIR}/storytext.cpp)
+  target_compile_options(storytext PRIVATE -fno-sanitize=all)
+  target_link_options(storytext PRIVATE -fno-sanitize=all)
+endif()
+
+function(tarnel_story_texts target)
+  set(dir ${CMAKE_SOURCE_DIR}/scenes/story)
+  set(inputs ${dir}/chapter0.txt ${dir}/chapter1.txt ${dir}/chapter2.txt ${dir}/chapter3.txt ${dir}/chapter4.txt
+    ${dir}/credits.txt)
+  set(out ${CMAKE_BINARY_DIR}/generated/story_records.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+    COMMAND storytext ${out} ${inputs}
+    DEPENDS storytext ${inputs}
+    COMMENT "Shift-JIS records of the story's texts")
+  target_sources(${target} PRIVATE ${out})
+endfunction()

@@ -107,6 +107,20 @@ Img Caption(Img p, const char* sjis) {
   return p;
 }
 
+// The castle's gate under the ice that has sealed it, cracked, with dark mist seeping out.
+void FrozenGate(Img& p, float cx, float groundY) {
+  Fill(p, One(RoundRectC(cx - 34, groundY - 78, 68, 84, 30)), Hex(0x181020));
+  FillShaded(p, One(RoundRectC(cx - 28, groundY - 70, 56, 74, 26)),
+             [&](float, float y) { return Mix(Hex(0xD8F0FF), Hex(0x6090C0), (y - (groundY - 70)) / 74); });
+  Rng rng(417);
+  for (int i = 0; i < 7; ++i) {
+    Pt a(cx + rng.Range(-20, 20), groundY - rng.Range(10, 66));
+    Pt b = a + Pt(rng.Range(-14, 14), rng.Range(-12, 12));
+    Stroke(p, a, b, 1.0f, Hex(0x203048), 0.9f);
+  }
+  for (int i = 0; i < 5; ++i) Glow(p, Pt(cx + rng.Range(-26, 26), groundY - rng.Range(4, 40)), 12, Hex(0x281838), 0.8f, BlendMode::Normal);
+}
+
 Img DarkCastle() {
   Img p(320, 240, Col(0, 0, 0, 1));
   Sky(p, 0, 240, Gradient{{{0, Hex(0x080408)}, {0.6f, Hex(0x301020)}, {1, Hex(0x601828)}}});
@@ -176,9 +190,12 @@ void BuildPictures(const std::vector<FighterSpec>& roster, Output& out) {
     p = WithBust(p, ice, 0.95f, -10, 30, true);
     out.Write("story03.bmp", EncodeBmp24(p, true));
   }
-  // Chapter 3: before the black castle (the crystal of the ending sheet fades in at (254, 120)).
+  // Chapter 3: before the black castle's frozen gate (the ice queen's crystal of the ending sheet
+  // fades in over it at (254, 120)).
   {
-    Img p = WithBust(castle, collet, 1.0f, -10, 20, false, 0);
+    Img p = castle;
+    FrozenGate(p, 254, 226);
+    p = WithBust(p, collet, 1.0f, -10, 20, false, 0);
     out.Write("story04.bmp", EncodeBmp24(p, true));
   }
   // Chapter 4, the ending.
@@ -187,7 +204,19 @@ void BuildPictures(const std::vector<FighterSpec>& roster, Output& out) {
     Haze(p, 0, 240, Hex(0xFFE0C0), 0.25f);
     out.Write("Send01.bmp", EncodeBmp24(p, true));
   }
-  out.Write("Send02.bmp", EncodeBmp24(Landscape(406, false), true));
+  // Outside the gate at night, DHAST watches the column of light rise from the castle.
+  {
+    Img p = Landscape(406, true);
+    for (int i = 0; i < 4; ++i) {
+      float x = 206 + i * 22.0f, h = 46 + (i % 2) * 24.0f;
+      Fill(p, One(RectC(x, 180 - h, 14, h + 20)), Hex(0x141020));
+      Fill(p, One(Polygon({{x - 3, 180 - h}, {x + 7, 180 - h - 18}, {x + 17, 180 - h}})), Hex(0x100C18));
+    }
+    Fill(p, One(RectC(244, 0, 6, 120)), Hex(0xE8F4FF));
+    Light(p, Pt(247, 60), 46, Hex(0x4070C0), 0.8f);
+    p = WithBust(p, dhast, 1.0f, -40, 20);
+    out.Write("Send02.bmp", EncodeBmp24(p, true));
+  }
   out.Write("Send03.bmp", EncodeBmp24(WithBust(Landscape(407, false), collet, 1.0f, 80, 15), true));
   {
     Img p = Landscape(408, false);
