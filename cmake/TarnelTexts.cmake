@@ -2,12 +2,14 @@
 # lengths. The sources stay UTF-8; every unit whose name ends in "_texts.cpp" is compiled from a
 # copy in which the build tool textconv has rewritten the literals' non-ASCII characters as
 # Shift-JIS octal escapes. Only those units hold Japanese literals meant for the game.
-if(NOT TARGET textconv)
-  add_executable(textconv ${CMAKE_CURRENT_LIST_DIR}/textconv.cpp)
-  # A build tool: never instrumented, whatever the build kind.
-  target_compile_options(textconv PRIVATE -fno-sanitize=all)
-  target_link_options(textconv PRIVATE -fno-sanitize=all)
-endif()
+# The build tools (textconv, and storytext below): never instrumented, whatever the build kind.
+foreach(tool textconv storytext)
+  if(NOT TARGET ${tool})
+    add_executable(${tool} ${CMAKE_CURRENT_LIST_DIR}/${tool}.cpp)
+    target_compile_options(${tool} PRIVATE -fno-sanitize=all)
+    target_link_options(${tool} PRIVATE -fno-sanitize=all)
+  endif()
+endforeach()
 
 function(tarnel_texts target)
   get_target_property(sources ${target} SOURCES)
@@ -35,11 +37,6 @@ endfunction()
 # (scenes/story/), turned by the build tool storytext into the fixed 50-byte Shift-JIS records the
 # story scene shows. The build stops, naming the file and line, when a line does not fit its
 # record.
-if(NOT TARGET storytext)
-  add_executable(storytext ${CMAKE_CURRENT_LIST_DIR}/storytext.cpp)
-  target_compile_options(storytext PRIVATE -fno-sanitize=all)
-  target_link_options(storytext PRIVATE -fno-sanitize=all)
-endif()
 
 function(tarnel_story_texts target)
   set(dir ${CMAKE_SOURCE_DIR}/scenes/story)

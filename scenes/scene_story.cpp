@@ -193,18 +193,10 @@ void Fighter(uint32_t slot, int32_t character, int32_t x) {
 }
 
 uint32_t Bar(int32_t x, int32_t y) {
-  const uint32_t slot = AllocActorSlot();
+  const uint32_t slot = SpawnCommonEffect(kLabelState, 0, x, y, kBarLayer, kTranslucentObject);
   if (slot == 0) return 0;
-  CreateActor(kAssetCommon, slot, KindCommonEffect, SheetCommon, MotionCommon);
-  Actor& b = ActorTable[slot];
-  b.Cell = kBarCell;
-  b.State = kLabelState;
-  b.X = x;
-  b.Y = y;
-  b.DrawLayer = kBarLayer;
-  b.DrawFlags = kTranslucentObject;
-  b.VulnerableTo = 0;
-  SetOpacity(b, kBarOpacity);
+  ActorTable[slot].Cell = kBarCell;
+  SetOpacity(ActorTable[slot], kBarOpacity);
   return slot;
 }
 
