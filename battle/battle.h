@@ -53,6 +53,8 @@ extern int8_t ShakeSign;
 // reserved slot): HitReaction, SpecialMoveStep, GroundMove, DashStep, HighJump, GroundAttack,
 // PowerModeStart, JumpStep, GuardStep, GuardCancel, PartnerSwitch, in that order.
 void FighterControl(uint32_t slot, int32_t direction, int32_t buttonA, int32_t buttonB, int32_t buttonC);
+// The ground movement step: crouch, walk forward or back, stand (the story's walk-in uses it too).
+void GroundMove(uint32_t slot, int32_t direction, int32_t buttonA, int32_t buttonB);
 // The hit-reaction step alone (partners run it every frame with no input).
 void HitReaction(uint32_t slot, int32_t direction, int32_t buttonA, int32_t buttonB, int32_t buttonC);
 // True when the opponent's fighter (or the fighter tagging in for it) attacks, or one of its

@@ -263,6 +263,9 @@ void CrouchFrame(uint32_t slot) {
   Move(a, anim->Dx[a.Frame], anim->Dy[a.Frame]);
 }
 
+}  // namespace
+
+// Also the story's walk-in (side 1 walks forward before a conversation).
 void GroundMove(uint32_t slot, int32_t direction, int32_t buttonA, int32_t buttonB) {
   Actor& a = ActorTable[slot];
   if (a.State == kShortRecovery) {
@@ -310,6 +313,8 @@ void GroundMove(uint32_t slot, int32_t direction, int32_t buttonA, int32_t butto
     if (TickActorFrame(slot)) ApplyActorFrame(slot);
   }
 }
+
+namespace {
 
 void DashStep(uint32_t slot, int32_t buttonA, int32_t buttonB) {
   Actor& a = ActorTable[slot];

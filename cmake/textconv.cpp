@@ -5,7 +5,7 @@
 // run into the characters that follow, and a second byte of 0x5C stays a plain byte.
 //
 //   textconv INPUT OUTPUT
-#include <iconv.h>
+#include "cp932.h"
 
 #include <cctype>
 #include <cstdio>
@@ -15,21 +15,6 @@
 #include <string>
 
 namespace {
-
-bool ToCp932(const std::string& utf8, std::string& out) {
-  iconv_t cd = iconv_open("CP932", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  out.assign(utf8.size() * 2 + 4, '\0');
-  char* in = const_cast<char*>(utf8.data());
-  size_t inLeft = utf8.size();
-  char* dst = &out[0];
-  size_t dstLeft = out.size();
-  size_t r = iconv(cd, &in, &inLeft, &dst, &dstLeft);
-  iconv_close(cd);
-  if (r == static_cast<size_t>(-1) || inLeft != 0) return false;
-  out.resize(out.size() - dstLeft);
-  return true;
-}
 
 bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 

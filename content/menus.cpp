@@ -287,14 +287,17 @@ void BuildOpening(const FighterSpec& collet, Output& out) {
 void BuildEnding(Output& out) {
   MotionData data;
   SheetPacker sheet(1);
-  // Chapter 3: the black crystal over the story picture.
+  // Chapter 3: the ice queen's crystal that opens the frozen gate, over the story picture.
   {
     Img c(80, 96);
-    Fill(c, One(Polygon({{40, 0}, {70, 36}, {56, 96}, {24, 96}, {10, 36}})), Hex(0x281838));
-    FillShaded(c, One(Polygon({{40, 4}, {66, 36}, {40, 92}})), [](float, float y) { return Mix(Hex(0x8040C0), Hex(0x301048), y / 96); });
-    Glow(c, Pt(40, 40), 26, Hex(0xC060FF), 0.7f, BlendMode::Normal);
+    Glow(c, Pt(40, 48), 34, Hex(0x3080C0), 0.8f);
+    Fill(c, One(Polygon({{40, 2}, {64, 30}, {56, 92}, {24, 92}, {16, 30}})), Hex(0x5898C8));
+    FillShaded(c, One(Polygon({{40, 6}, {60, 31}, {40, 88}})), [](float, float y) { return Mix(Hex(0xF0FCFF), Hex(0x88C8F0), y / 96); });
+    FillShaded(c, One(Polygon({{40, 6}, {20, 31}, {40, 88}})), [](float, float y) { return Mix(Hex(0xB8E4FF), Hex(0x3878B8), y / 96); });
+    Stroke(c, Pt(40, 6), Pt(40, 88), 1.0f, Hex(0xFFFFFF), 0.7f);
+    Glow(c, Pt(40, 30), 14, Hex(0xC0F0FF), 0.9f, BlendMode::Add);
     HardenAlpha(c, 0.5f);
-    Outline(c, Hex(0x100010), 0.2f);
+    Outline(c, Hex(0x102040), 0.2f);
     sheet.Add(0, CellPicture::Centred(c), true);
   }
   // Chapter 4: a rising sword of light, and a bird of light flying in.

@@ -1,5 +1,9 @@
 // Full-screen pictures: the two world maps, the story and ending pictures, the staff-roll
 // background, and the launcher's background with its status box.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "content/assets.h"
 #include "content/fx.h"
 #include "content/lettering.h"
@@ -107,6 +111,60 @@ Img Caption(Img p, const char* sjis) {
   return p;
 }
 
+// The castle's gate: a stone arch in a stretch of wall, its opening sealed by a sheet of ice that
+// has cracked, with threads of dark mist rising from the cracks.
+void FrozenGate(Img& p, float cx, float groundY) {
+  const Col stone = Hex(0x2A2030), joint = Hex(0x120C18);
+  Fill(p, One(RectC(cx - 48, groundY - 104, 96, 104)), stone);
+  for (float y = groundY - 96; y < groundY; y += 12) Stroke(p, Pt(cx - 48, y), Pt(cx + 48, y), 1.0f, joint, 0.8f);
+  for (int row = 0; row < 9; ++row)
+    for (float x = cx - 48 + (row % 2) * 12; x < cx + 48; x += 24) {
+      const float y = groundY - 104 + row * 12.0f;
+      Stroke(p, Pt(x, y), Pt(x, y + 12), 1.0f, joint, 0.8f);
+    }
+  // The arch's stones and the opening.
+  Fill(p, One(RoundRectC(cx - 32, groundY - 90, 64, 96, 32)), Hex(0x3C3044));
+  StrokePoly(p, {{cx - 32, groundY}, {cx - 32, groundY - 58}, {cx - 22, groundY - 82}, {cx, groundY - 90},
+                 {cx + 22, groundY - 82}, {cx + 32, groundY - 58}, {cx + 32, groundY}},
+             1.2f, joint, 0.9f);
+  const float top = groundY - 82;
+  FillShaded(p, One(RoundRectC(cx - 25, top, 50, 88, 25)),
+             [&](float x, float y) {
+               const float t = (y - top) / 88;
+               return Mix(Mix(Hex(0xDDF2FF), Hex(0x5A88B8), t), Hex(0xFFFFFF), 0.25f * (1 - std::fabs(x - cx) / 25));
+             });
+  // Light on the ice, then the cracks.
+  Stroke(p, Pt(cx - 16, top + 20), Pt(cx - 4, top + 8), 2.0f, Hex(0xFFFFFF), 0.6f);
+  Stroke(p, Pt(cx - 18, top + 34), Pt(cx - 2, top + 18), 1.2f, Hex(0xFFFFFF), 0.45f);
+  Rng rng(417);
+  std::vector<Pt> ends;
+  for (int i = 0; i < 5; ++i) {
+    Pt a(cx + rng.Range(-6, 6), groundY - rng.Range(30, 50));
+    std::vector<Pt> crack{a};
+    for (int k = 0; k < 4; ++k) {
+      a = a + Pt(rng.Range(-9, 9), rng.Range(-12, 10));
+      a.x = std::clamp(a.x, cx - 22, cx + 22);
+      crack.push_back(a);
+    }
+    StrokePoly(p, crack, 1.0f, Hex(0x1C2C48), 0.9f);
+    ends.push_back(crack[2]);
+  }
+  // The dark mist seeping out: thin wavering threads.
+  for (const Pt& e : ends) {
+    std::vector<Pt> wisp;
+    for (int k = 0; k < 6; ++k) wisp.push_back(Pt(e.x + 3 * std::sin(k * 1.3f + e.y), e.y - k * 5.0f));
+    StrokePoly(p, wisp, 1.6f, Hex(0x301838), 0.55f);
+  }
+}
+
+// A soft dark band along the bottom, so that the lines of text shown there stay readable.
+void TextShade(Img& p) {
+  for (int y = 168; y < p.h; ++y) {
+    const float t = std::min(1.0f, (y - 168) / 24.0f) * 0.45f;
+    for (int x = 0; x < p.w; ++x) p.at(x, y) = Mix(p.at(x, y), Hex(0x000008), t);
+  }
+}
+
 Img DarkCastle() {
   Img p(320, 240, Col(0, 0, 0, 1));
   Sky(p, 0, 240, Gradient{{{0, Hex(0x080408)}, {0.6f, Hex(0x301020)}, {1, Hex(0x601828)}}});
@@ -153,7 +211,11 @@ void BuildPictures(const std::vector<FighterSpec>& roster, Output& out) {
   const BustDesc& ice = roster[8].bust;
   const BustDesc& nothfeir = roster[1].bust;
   // Chapter 0: the hill at dawn, the dark castle, the title card.
-  out.Write("end01_2.BMP", EncodeBmp24(Landscape(401, false), true));
+  {
+    Img p = Landscape(401, false);
+    TextShade(p);
+    out.Write("end01_2.BMP", EncodeBmp24(p, true));
+  }
   const Img castle = DarkCastle();
   out.Write("end02.BMP", EncodeBmp24(castle, true));
   {
@@ -167,36 +229,65 @@ void BuildPictures(const std::vector<FighterSpec>& roster, Output& out) {
     out.Write("tntitle.bmp", EncodeBmp24(t, true));
   }
   // Chapter 1: COLLET on the night road.
-  out.Write("story02.bmp", EncodeBmp24(WithBust(Landscape(404, true), collet, 1.0f, 80, 20), true));
+  {
+    Img p = WithBust(Landscape(404, true), collet, 1.0f, 80, 20);
+    TextShade(p);
+    out.Write("story02.bmp", EncodeBmp24(p, true));
+  }
   // Chapter 2: DHAST and ICE face each other over the frozen lake.
   {
     Img p = Landscape(405, true);
     Haze(p, 120, 240, Hex(0x90B0E0), 0.35f);
     p = WithBust(p, dhast, 0.95f, -10, 30);
     p = WithBust(p, ice, 0.95f, -10, 30, true);
+    TextShade(p);
     out.Write("story03.bmp", EncodeBmp24(p, true));
   }
-  // Chapter 3: before the black castle (the crystal of the ending sheet fades in at (254, 120)).
+  // Chapter 3: before the black castle's frozen gate (the ice queen's crystal of the ending sheet
+  // fades in over it at (254, 120)).
   {
-    Img p = WithBust(castle, collet, 1.0f, -10, 20, false, 0);
+    Img p = castle;
+    FrozenGate(p, 254, 226);
+    p = WithBust(p, collet, 1.0f, -10, 20, false, 0);
+    TextShade(p);
     out.Write("story04.bmp", EncodeBmp24(p, true));
   }
   // Chapter 4, the ending.
   {
     Img p = WithBust(castle, nothfeir, 1.0f, 150, 10, false, 2);
     Haze(p, 0, 240, Hex(0xFFE0C0), 0.25f);
+    TextShade(p);
     out.Write("Send01.bmp", EncodeBmp24(p, true));
   }
-  out.Write("Send02.bmp", EncodeBmp24(Landscape(406, false), true));
-  out.Write("Send03.bmp", EncodeBmp24(WithBust(Landscape(407, false), collet, 1.0f, 80, 15), true));
+  // Outside the gate at night, DHAST watches the column of light rise from the castle.
+  {
+    Img p = Landscape(406, true);
+    for (int i = 0; i < 4; ++i) {
+      float x = 206 + i * 22.0f, h = 46 + (i % 2) * 24.0f;
+      Fill(p, One(RectC(x, 180 - h, 14, h + 20)), Hex(0x141020));
+      Fill(p, One(Polygon({{x - 3, 180 - h}, {x + 7, 180 - h - 18}, {x + 17, 180 - h}})), Hex(0x100C18));
+    }
+    Fill(p, One(RectC(244, 0, 6, 120)), Hex(0xE8F4FF));
+    Light(p, Pt(247, 60), 46, Hex(0x4070C0), 0.8f);
+    p = WithBust(p, dhast, 1.0f, -40, 20);
+    TextShade(p);
+    out.Write("Send02.bmp", EncodeBmp24(p, true));
+  }
+  {
+    Img p = WithBust(Landscape(407, false), collet, 1.0f, 80, 15);
+    TextShade(p);
+    out.Write("Send03.bmp", EncodeBmp24(p, true));
+  }
   {
     Img p = Landscape(408, false);
     for (int i = 0; i < 4; ++i) p = WithBust(p, roster[size_t(2 + i * 2)].bust, 0.7f, 10 + i * 72.0f, 80);
+    TextShade(p);
     out.Write("Send05.bmp", EncodeBmp24(p, true));
   }
   {
     Img p = Landscape(409, false);
     Tree(p, 260, 200, 90, Hex(0x3E8C34), Hex(0x5A3A24), 9);
+    TextShade(p);
     out.Write("Send06.bmp", EncodeBmp24(p, true));
   }
   {
@@ -204,6 +295,7 @@ void BuildPictures(const std::vector<FighterSpec>& roster, Output& out) {
     Fill(p, One(Polygon({{158, 200}, {162, 200}, {162, 110}, {160, 100}, {158, 110}})), Hex(0xE0E8F0));
     Fill(p, One(RectC(148, 120, 24, 4)), Hex(0xE8B848));
     Light(p, Pt(160, 110), 30, Hex(0x406080), 0.6f);
+    TextShade(p);
     out.Write("Send07.bmp", EncodeBmp24(p, true));
   }
   {

@@ -3,11 +3,14 @@
 // that follows the fighters, the round clock, and the display's own behaviours.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 #include "actors/actor_table.h"
 #include "actors/assets.h"
 #include "battle/battle.h"
 #include "engine/draw/draw.h"
+#include "platform/canvas.h"
 #include "scenes/scenes.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
@@ -70,10 +73,33 @@ int Coordinate(int64_t v) {
   return static_cast<int>(std::clamp(v, -kFar, kFar));
 }
 
+// Shift-JIS: a byte that begins a two-byte character.
+bool LeadByte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
 void DrawTextWithShadow(const Actor& a) {
+  // The shadow is drawn bold, one pixel down and right. A bold character is a pixel wider than a
+  // plain one, so a shadow drawn as one run would drift right of its text along the line (half a
+  // word by the end of a long line); each character's shadow is put under its own character.
+  constexpr size_t kLongest = 255;
+  plat::FontSpec plain;
+  plain.face = a.TextFont == 0 ? 0 : 1;
+  plain.height = static_cast<int>(a.TextSize);
+  char prefix[kLongest + 1];
+  char one[3];
   elDraw::BeginText(static_cast<int>(a.TextFont), static_cast<int>(a.TextSize), 0, 1, 0, 0);
   elDraw::SetTextColours(0x101010, 0, 1);
-  elDraw::TextOut(a.TextX + 1, a.TextY + 1, a.Text);
+  for (size_t i = 0; a.Text[i] != '\0' && i < kLongest;) {
+    const size_t n = LeadByte(a.Text[i]) && a.Text[i + 1] != '\0' ? 2 : 1;
+    std::memcpy(prefix, a.Text, i);
+    prefix[i] = '\0';
+    std::memcpy(one, a.Text + i, n);
+    one[n] = '\0';
+    elDraw::TextOut(a.TextX + 1 + plat::MeasureText(plain, prefix), a.TextY + 1, one);
+    i += n;
+  }
   elDraw::EndText();
   elDraw::BeginText(static_cast<int>(a.TextFont), static_cast<int>(a.TextSize), 0, 0, 0, 0);
   elDraw::SetTextColours(a.TextColour, 0, 1);
@@ -226,6 +252,41 @@ bool HudBehaviour(uint32_t slot) {
     default:
       return false;
   }
+}
+
+uint32_t CreateFighterShadow(uint32_t fighterSlot) {
+  uint32_t slot = AllocActorSlot();
+  if (slot == 0) return 0;
+  const Actor& f = ActorTable[fighterSlot];
+  CreateActor(kAssetCommon, slot, KindCommonEffect, SheetCommon, MotionCommon);
+  Actor& s = ActorTable[slot];
+  s.X = f.X;
+  s.Y = 221;
+  s.State = fighterSlot == 1 ? 7 : 8;
+  s.Anim = 5;
+  s.VulnerableTo = 0;
+  s.DrawFlags = DrawQuadCorners;
+  s.DrawLayer = 5;
+  ApplyActorFrame(slot);
+  CellBox box{0, 0, 0, 0};
+  int32_t ax, ay;
+  int32_t w = 0, h = 0;
+  if (ActorPicture(s, box, ax, ay)) {
+    w = std::abs(box.right - box.left);
+    h = std::abs(box.bottom - box.top);
+  }
+  // The corners are placed as the display places them every frame (the fighter's X − 9·Facing),
+  // so that the shadow does not jump on its first frame.
+  int32_t cx = f.X - 9 * static_cast<int32_t>(f.Facing);
+  s.Quad[0] = cx - w / 2 + 2;
+  s.Quad[1] = 223 - h / 2;
+  s.Quad[2] = cx + w / 2 + 2;
+  s.Quad[3] = 223 - h / 2;
+  s.Quad[4] = cx + w / 2 + 2;
+  s.Quad[5] = 223 + h / 2;
+  s.Quad[6] = cx - w / 2 + 2;
+  s.Quad[7] = 223 + h / 2;
+  return slot;
 }
 
 void BlockWipe(int32_t cellW, int32_t cellH, float progress) {

@@ -28,42 +28,6 @@ void CreateFighter(uint32_t slot) {
   f.DrawLayer = side1 ? 6 : 7;
 }
 
-// A fighter's shadow: a quad on the ground, as wide as the fighter's picture (the display keeps it
-// under the fighter from then on).
-void CreateShadow(uint32_t fighterSlot) {
-  uint32_t slot = AllocActorSlot();
-  if (slot == 0) return;
-  const Actor& f = ActorTable[fighterSlot];
-  CreateActor(kAssetCommon, slot, KindCommonEffect, SheetCommon, MotionCommon);
-  Actor& s = ActorTable[slot];
-  s.X = f.X;
-  s.Y = 221;
-  s.State = fighterSlot == 1 ? 7 : 8;
-  s.Anim = 5;
-  s.VulnerableTo = 0;
-  s.DrawFlags = DrawQuadCorners;
-  s.DrawLayer = 5;
-  ApplyActorFrame(slot);
-  CellBox box{0, 0, 0, 0};
-  int32_t ax, ay;
-  int32_t w = 0, h = 0;
-  if (ActorPicture(s, box, ax, ay)) {
-    w = std::abs(box.right - box.left);
-    h = std::abs(box.bottom - box.top);
-  }
-  // The corners are placed as the display places them every frame (the fighter's X − 9·Facing),
-  // so that the shadow does not jump on the round's first frame.
-  int32_t cx = f.X - 9 * static_cast<int32_t>(f.Facing);
-  s.Quad[0] = cx - w / 2 + 2;
-  s.Quad[1] = 223 - h / 2;
-  s.Quad[2] = cx + w / 2 + 2;
-  s.Quad[3] = 223 - h / 2;
-  s.Quad[4] = cx + w / 2 + 2;
-  s.Quad[5] = 223 + h / 2;
-  s.Quad[6] = cx - w / 2 + 2;
-  s.Quad[7] = 223 + h / 2;
-}
-
 }  // namespace
 
 void RoundInitScene() {
@@ -87,8 +51,8 @@ void RoundInitScene() {
   FreezeMask = 0;
   CreateFighter(1);
   CreateFighter(2);
-  CreateShadow(1);
-  CreateShadow(2);
+  CreateFighterShadow(1);
+  CreateFighterShadow(2);
   // 5. The stage: its camera values and decorations.
   SetUpStage(MatchStage);
   // 6., 7. Neutral inputs and the round's values.

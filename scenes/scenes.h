@@ -28,6 +28,9 @@ void BlockWipe(int32_t cellW, int32_t cellH, float progress);
 // The heads-up display's own behaviours (life bars, trails, gauges, shadows, the demonstration
 // label): true when the common effect's state is one of them and its routine ran.
 bool HudBehaviour(uint32_t slot);
+// A fighter's ground shadow in a new slot, as wide as the fighter's picture (the display keeps it
+// under the fighter from then on); the slot, or 0 when the table is full.
+uint32_t CreateFighterShadow(uint32_t fighterSlot);
 
 // ---- the battle screen ------------------------------------------------------------------------------
 extern int32_t CameraX, CameraY;          // the view covers world x CameraX+80..+240, rows CameraY+120..+240
@@ -91,8 +94,19 @@ extern uint32_t MapPlates[5];
 extern uint32_t RoundBanners[3];
 extern int32_t RoundBannerTarget[2];
 
-// ---- the end of a round and of a match, the pause and the continue screen ----------------------------
+// ---- the story and the staff roll ---------------------------------------------------------------------
 extern int32_t StoryChapter;              // the story's chapter to run, 0..5
+constexpr int kStoryLabelCount = 6;
+constexpr int kCreditLineCount = 36;
+extern uint32_t StoryLabels[kStoryLabelCount];  // the text labels L0..L5 of a chapter (0: not made)
+extern uint32_t StoryShadows[2];          // the conversation's fighter shadows
+extern uint32_t StoryBars[2];             // the conversation's letterbox bars, upper and lower
+extern float StoryFadeCarry;              // the part of a level the picture's fade carries to the next frame
+extern uint32_t CreditLabel[kCreditLineCount];  // the staff roll's labels, line i in CreditLabel[i]
+// The story's own values back to their start (with the game flow's).
+void ResetStoryState();
+
+// ---- the end of a round and of a match, the pause and the continue screen ----------------------------
 // The knock-out: its banner, the round winner's portrait and the winner banner (0 when not made).
 extern uint32_t KnockOutBanner, RoundWinnerPortrait, WinnerBanner;
 // Both sides' Health as the fight handed the round over; in network play the round is decided by

@@ -141,6 +141,8 @@ bool ActorField(const Actor& a, const std::string& f, int64_t& v) {
       {"HitLanded", a.HitLanded},
       {"GuardLanded", a.GuardLanded},
       {"MotionSetId", a.MotionSetId},
+      {"TextX", a.TextX},
+      {"TextY", a.TextY},
   };
   for (const Field& field : fields) {
     if (f == field.name) {
@@ -473,6 +475,11 @@ uint64_t GameStateHash() {
   // ---- end of the title and the selection ----
   // ---- the knock-out, the match result, the pause and the continue screen ----
   h.Value(StoryChapter);
+  h.Value(StoryLabels);
+  h.Value(StoryShadows);
+  h.Value(StoryBars);
+  h.Value(StoryFadeCarry);
+  h.Value(CreditLabel);
   h.Value(KnockOutBanner);
   h.Value(RoundWinnerPortrait);
   h.Value(WinnerBanner);
@@ -552,6 +559,8 @@ bool GameStateValue(const std::string& name, int64_t& v) {
       {"KnockOutBanner", KnockOutBanner}, {"RoundWinnerPortrait", RoundWinnerPortrait},
       {"WinnerBanner", WinnerBanner}, {"ResultPortrait", ResultPortrait}, {"QuoteActor", QuoteActor},
       // ---- end of the knock-out, the match result, the pause and the continue screen ----
+      {"StoryPictureShown", StoryPictureShown}, {"StoryPictureFade", StoryPictureFade},
+      {"MusicState", MusicState},
   };
   for (const Global& g : globals) {
     if (name == g.name) {
@@ -575,6 +584,13 @@ bool GameStateValue(const std::string& name, int64_t& v) {
     int64_t slot;
     if (!ParseStateNumber(head.substr(5), slot) || slot < 0 || slot >= kActorCount) return false;
     return ActorField(ActorTable[slot], field, v);
+  }
+  // availableN: whether asset N can be chosen (the roster and the unlock keys as last read).
+  if (name.compare(0, 9, "available") == 0 && name.size() > 9) {
+    int64_t asset;
+    if (!ParseStateNumber(name.substr(9), asset) || asset < 0 || asset >= kAvailabilityCount) return false;
+    v = AssetAvailable[asset];
+    return true;
   }
   if (name.compare(0, 6, "count(") == 0 && name.back() == ')') return CountActors(name.substr(6, name.size() - 7), v);
   return false;

@@ -22,7 +22,8 @@ std::string GameStateTrace();
 // ComboShown, ContactCount, Momentum, Stock, Voice); input1.F / input2.F and device1.F / device2.F
 // for the SideInput and DeviceInput fields (Direction, ButtonA, ButtonB, ButtonC); actorN.F for
 // any actor field; history1 / history2 for the newest ten directions as a number (0 while the
-// history is not full); count(F=V,…) for the number of actors whose fields have those values.
+// history is not full); count(F=V,…) for the number of actors whose fields have those values;
+// availableN for whether asset N can be chosen (the roster with the unlock keys last read).
 // False when the name is unknown.
 bool GameStateValue(const std::string& name, int64_t& value);
 

@@ -100,6 +100,7 @@ void ResetGameFlow() {
   IdleFrames = 0;
   StoryMode = 0;
   StoryChapter = 0;
+  ResetStoryState();
   RoundNumber = 0;
   Side1Wins = Side2Wins = 0;
   KnockOutBanner = RoundWinnerPortrait = WinnerBanner = 0;

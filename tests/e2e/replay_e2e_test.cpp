@@ -137,6 +137,25 @@ TEST_F(ReplayTest, AScriptRunsTheSameTwiceInOneProcess) {
   EXPECT_EQ(first.frameHashes, second.frameHashes);
 }
 
+TEST_F(ReplayTest, RepeatBlocksRepeatTheirInputLinesInOrderAndNest) {
+  replay::Script script;
+  std::string error;
+  ASSERT_TRUE(replay::ParseScript("start\n2 5 5\nrepeat 3\n1 5A 5\nrepeat 2\n1 5 5 +F2\nend\nend\n4 6 5\n",
+                                  script, error))
+      << error;
+  // 2, then three times (A, F2, F2), then 4.
+  ASSERT_EQ(script.inputs.size(), 11u);
+  EXPECT_EQ(script.InputFrames(), 2 + 3 * 3 + 4);
+  for (int k = 0; k < 3; ++k) {
+    const replay::InputRun* r = &script.inputs[1 + 3 * static_cast<size_t>(k)];
+    EXPECT_EQ(r[0].side[0].ButtonA, ButtonDown) << k;
+    EXPECT_TRUE(r[0].keys.empty()) << k;
+    EXPECT_EQ(r[1].keys.size(), 1u) << k;
+    EXPECT_EQ(r[2].keys.size(), 1u) << k;
+  }
+  EXPECT_EQ(script.inputs.back().side[0].Direction, 6);
+}
+
 TEST_F(ReplayTest, ScriptErrorsNameTheirLine) {
   struct Case {
     const char* text;
@@ -152,6 +171,12 @@ TEST_F(ReplayTest, ScriptErrorsNameTheirLine) {
       {"fight COLLET DHAST FIELD_12\n", "unknown stage"},
       {"start\npartners JOE REIA\n", "after 'fight'"},
       {"start\nstart\n", "line 2"},
+      {"story 6\n", "line 1"},
+      {"start\nstory 1\n", "line 2"},
+      {"start\nrepeat 2\n1 5A 5\n", "line 2: this 'repeat' has no 'end'"},
+      {"start\n1 5 5\nend\n", "line 3"},
+      {"start\nrepeat 0\n1 5 5\nend\n", "line 2"},
+      {"start\nrepeat 100000\nrepeat 100000\n1 5 5\nend\nend\n", "too many"},
   };
   for (const Case& c : cases) {
     replay::Script script;

@@ -5,7 +5,8 @@
 // Script form (a recorded test):
 //   # one line saying what the script shows
 //   start                          the program from its start (loading, title, …), or
-//   fight COLLET DHAST FIELD_3     straight into a fight between two characters on a stage
+//   fight COLLET DHAST FIELD_3     straight into a fight between two characters on a stage, or
+//   story 2                        straight into a chapter of the story (0..4, 5 the staff roll)
 //   partners JOE REIA              (optional) the partners of the fight
 //   mode 4                         (optional) the PlayMode of the fight (4, two players, unless given)
 //   settings ControlMode=4 …       (optional) keys of the settings file over the defaults
@@ -16,9 +17,13 @@
 //   expect 95 side2.Health < 124   after frame 95 (a range: 10-20), compare a value
 //   set 40 side2.Health 5          before frame 40 runs, put a value of the state (see
 //                                  GameStateSet) — to start a case from the state it needs
+//   repeat 20                      the input lines up to the matching 'end', 20 times over (blocks
+//   1 5A 5                         may be nested), for example a button pressed and let go again
+//   3 5 5                          and again
+//   end
 // Inputs are what each side's devices show: the keys of its device set, or its pad when the
 // control mode gives it one. After the last line the devices rest. Frames count from 1: the first
-// frame the game runs (start), or the first frame of the fight (fight).
+// frame the game runs (start), or the first frame of the fight (fight) or of the chapter (story).
 #pragma once
 
 #include <cstdint>
@@ -54,7 +59,7 @@ struct Setting {
 };
 
 struct Script {
-  enum class Kind { Recorded, Start, Fight } kind = Kind::Start;
+  enum class Kind { Recorded, Start, Fight, Story } kind = Kind::Start;
   std::string description;
   std::vector<std::pair<std::string, std::string>> settings;  // over the defaults
   uint32_t seed = 1;
@@ -62,6 +67,7 @@ struct Script {
   int32_t partners[2] = {-1, -1};  // -1: the main character's own
   int32_t stage = 0;
   int32_t playMode = 4;
+  int32_t chapter = 0;  // the story's chapter of a story header
   std::vector<InputRun> inputs;
   std::vector<Expectation> expectations;
   std::vector<Setting> sets;

@@ -302,6 +302,7 @@ class Runner {
       return;
     }
     if (s_.kind == Script::Kind::Fight && !EnterFight(devices)) return;
+    if (s_.kind == Script::Kind::Story && !EnterStory(devices)) return;
     int64_t limit = o_.frames >= 0 ? o_.frames
                     : o_.afterFrame ? INT64_MAX
                                     : std::max(s_.InputFrames(), s_.LastExpectedFrame());
@@ -324,6 +325,20 @@ class Runner {
     SetUpMatch(s_);
     if (!RunUncountedUntil([] { return SceneId == SceneMap; })) return false;
     BeginFightAtOnce();
+    return true;
+  }
+
+  // From the title straight into a chapter of the story, as its item starts the story for one
+  // player. These frames are not counted.
+  bool EnterStory(Devices& devices) {
+    devices.Set(nullptr);
+    if (!RunUncountedUntil([] { return SceneId == SceneTitle; })) return false;
+    PlayMode = 1;
+    StoryMode = 1;
+    StoryChapter = s_.chapter;
+    SceneId = SceneStory;
+    SceneStep = 0;
+    SceneFrame = 0;
     return true;
   }
 

@@ -1,6 +1,7 @@
 // Reading the two forms of a replay.
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -129,6 +130,14 @@ bool ParseScript(const std::string& text, Script& out, std::string& error) {
   std::string line;
   int lineNo = 0;
   bool header = false;
+  // Open 'repeat' blocks: how many times, and where their input lines begin.
+  struct Repeat {
+    int64_t times;
+    size_t first;
+    int line;
+  };
+  std::vector<Repeat> repeats;
+  constexpr size_t kMaxInputLines = 1000000;
   while (std::getline(in, line)) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -153,8 +162,15 @@ bool ParseScript(const std::string& text, Script& out, std::string& error) {
         return Fail(error, lineNo, "unknown stage (FIELD_1 … FIELD_11)");
       out.kind = Script::Kind::Fight;
       header = true;
+    } else if (w[0] == "story") {
+      int64_t chapter;
+      if (header || w.size() != 2 || !ParseStateNumber(w[1], chapter) || chapter < 0 || chapter > 5)
+        return Fail(error, lineNo, "'story CHAPTER' (0..5), once, before the inputs");
+      out.kind = Script::Kind::Story;
+      out.chapter = static_cast<int32_t>(chapter);
+      header = true;
     } else if (!header) {
-      return Fail(error, lineNo, "a script begins with 'start' or 'fight'");
+      return Fail(error, lineNo, "a script begins with 'start', 'fight' or 'story'");
     } else if (w[0] == "partners") {
       if (out.kind != Script::Kind::Fight || w.size() != 3 || !AssetByName(w[1], 0, 40, 4, out.partners[0]) ||
           !AssetByName(w[2], 0, 40, 4, out.partners[1]))
@@ -197,6 +213,19 @@ bool ParseScript(const std::string& text, Script& out, std::string& error) {
       e.rhs = w[4];
       e.text = line.substr(line.find("expect"));
       out.expectations.push_back(e);
+    } else if (w[0] == "repeat") {
+      int64_t times;
+      if (w.size() != 2 || !ParseStateNumber(w[1], times) || times < 1 || times > 100000)
+        return Fail(error, lineNo, "'repeat N' (1..100000), then input lines, then 'end'");
+      repeats.push_back({times, out.inputs.size(), lineNo});
+    } else if (w[0] == "end") {
+      if (w.size() != 1 || repeats.empty()) return Fail(error, lineNo, "'end' closes a 'repeat'");
+      const Repeat r = repeats.back();
+      repeats.pop_back();
+      const std::vector<InputRun> block(out.inputs.begin() + static_cast<std::ptrdiff_t>(r.first), out.inputs.end());
+      if (block.size() * static_cast<size_t>(r.times) > kMaxInputLines)
+        return Fail(error, lineNo, "the repeated input lines are too many");
+      for (int64_t k = 1; k < r.times; ++k) out.inputs.insert(out.inputs.end(), block.begin(), block.end());
     } else {
       InputRun r;
       r.line = lineNo;
@@ -211,7 +240,8 @@ bool ParseScript(const std::string& text, Script& out, std::string& error) {
       out.inputs.push_back(r);
     }
   }
-  if (!header) return Fail(error, lineNo, "a script begins with 'start' or 'fight'");
+  if (!header) return Fail(error, lineNo, "a script begins with 'start', 'fight' or 'story'");
+  if (!repeats.empty()) return Fail(error, repeats.back().line, "this 'repeat' has no 'end'");
   return true;
 }
 
