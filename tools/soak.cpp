@@ -14,6 +14,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/backend.h"
+#include "platform/headless.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
 #include "tools/replay/replay.h"
@@ -81,6 +83,9 @@ int main(int argc, char** argv) {
     }
     lastScene = scene;
     if ((frame & 255) != 0) return true;
+    // The headless backend logs every sound for the tests; here nobody reads the log, and left
+    // alone it would grow with the sounds the matches play.
+    static_cast<plat::headless::HeadlessBackend&>(plat::CurrentBackend()).audioLog.clear();
     Clock::time_point now = Clock::now();
     if (now >= nextReport) {
       nextReport += std::chrono::minutes(1);
