@@ -8,6 +8,7 @@
 #include "actors/assets.h"
 #include "battle/battle.h"
 #include "engine/draw/draw.h"
+#include "net/net.h"
 #include "scenes/scenes.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
@@ -271,6 +272,7 @@ void DrawScene() {
     }
   }
   BlockWipe(WipeCellW, WipeCellH, WipeProgress);
+  if (PlayMode == 3 && SceneId == ScenePause) NetStatsOverlay();
 }
 
 void ScrollCamera() {

@@ -163,10 +163,10 @@ void RunScene() {
     case SceneMatchStart:
       if (PlayMode == 3) AppMode = 2;
       SceneId = SceneMatchHandshake;
-      MatchHandshakeState = 1;
+      NetStep = 1;
       break;
     case SceneMatchHandshake:
-      MatchHandshake();
+      NetMatchStep();
       break;
     case SceneMatchLoading:
       MatchLoadingScene();
@@ -185,7 +185,7 @@ void RunScene() {
       DrawScene();
       break;
     case SceneFight:
-      if (MatchHandshake() == 1) RoundTimerTick();
+      if (NetMatchStep() == 1) RoundTimerTick();
       DrawScene();
       break;
     case SceneKnockOut:
