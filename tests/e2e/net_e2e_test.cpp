@@ -192,6 +192,12 @@ TEST_F(NetworkE2ETest, APauseOfFortySecondsInTheMiddleOfARoundAndThePlayGoesOn) 
 }
 
 TEST_F(NetworkE2ETest, AThirdPartysTrafficChangesNothingAndAThirdPlayerIsRefused) {
+  // The same match with no third party first: what each exchange must be.
+  Play({"--matches", "HH"});
+  ASSERT_EQ(hostStatus, 0) << Tail(hostOut);
+  const std::vector<std::string> quiet = Starting(hostOut, "x ");
+  ASSERT_FALSE(quiet.empty());
+
   TempDir third;
   pid_t hostile = Spawn({TARNEL_NETPEER, "hostile", "--dir", third.path(), "--port", std::to_string(port),
                          "--search-port", std::to_string(searchPort), "--seconds", "120"},
@@ -202,6 +208,7 @@ TEST_F(NetworkE2ETest, AThirdPartysTrafficChangesNothingAndAThirdPlayerIsRefused
   ASSERT_EQ(hostStatus, 0) << Tail(hostOut);
   ASSERT_EQ(joinStatus, 0) << Tail(joinOut);
   ExpectSameExchanges(2);
+  EXPECT_EQ(Starting(hostOut, "x "), quiet);
   EXPECT_EQ(Starting(hostOut, "result"), std::vector<std::string>{"result 0 2 0"});
   EXPECT_EQ(Starting(joinOut, "result"), std::vector<std::string>{"result 0 2 0"});
   // The partner was never lost in the match: the only "gone" is the quit at the end.
