@@ -12,7 +12,8 @@
 //       Writes to standard output one line per played fight frame ("x MATCH ROUND STEP" and the
 //       fighters' state the protocol carries), one per match result, and at the end the final hash.
 //   netpeer host --dir DIR [--seconds N]     a session only, waiting for a partner ("joined")
-//   netpeer list --dir DIR                   searches once; "found N" and the names; 0 when found
+//   netpeer list --dir DIR [--join]          searches once; "found N" and the names; 0 when found
+//                                            (with --join, when the first one found was joined too)
 //   netpeer hostile --dir DIR --port P --search-port S [--seconds N]
 //       A third party: once the host answers a search with no free place (its partner has joined),
 //       random datagrams, datagrams of 127, 128 and 129 bytes, ENet headers for every peer number,
@@ -75,6 +76,7 @@ struct Options {
   long pauseMs = 0;
   int seconds = 100;
   int port = 0, searchPort = 0;
+  bool join = false;
 };
 
 double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
@@ -378,8 +380,14 @@ int RunList(const Options& o) {
   }
   std::printf("found %d\n", SessionCount);
   for (int i = 0; i < SessionCount; ++i) std::printf("session %s\n", SessionList[i].Name);
+  int status = SessionCount > 0 ? 0 : 1;
+  if (o.join && status == 0) {
+    const bool joined = elNetwork::CallGame(0) && elNetwork::CreatePlayer();
+    std::printf(joined ? "joined\n" : "cannot join\n");
+    status = joined ? 0 : 1;
+  }
   elNetwork::Leave();
-  return SessionCount > 0 ? 0 : 1;
+  return status;
 }
 
 // ---- a third party ---------------------------------------------------------------------------------------
@@ -599,6 +607,7 @@ int main(int argc, char** argv) {
     else if (a == "--dir") o.dir = next();
     else if (a == "--game-dir") o.gameDir = next();
     else if (a == "--record") o.record = next();
+    else if (a == "--join") o.join = true;
     else if (a == "--seconds") o.seconds = std::atoi(next().c_str());
     else if (a == "--port") o.port = std::atoi(next().c_str());
     else if (a == "--search-port") o.searchPort = std::atoi(next().c_str());
