@@ -245,7 +245,9 @@ bool MainLoopPass() {
     WindowProc(e);
     return true;
   }
-  if (!AppActive) {
+  // An inactive window waits for events, except while a network session exists: its partner
+  // plays in step with it and would stop too (two windows on one screen could never play).
+  if (!AppActive && !NetEntered) {
     plat::WaitEvent();
     return true;
   }
