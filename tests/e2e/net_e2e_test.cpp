@@ -29,6 +29,12 @@ namespace {
 
 using testenv::TempDir;
 
+// The sanitizer build runs the games several times slower: every time limit grows with it.
+#ifndef TARNEL_TEST_TIME_FACTOR
+#define TARNEL_TEST_TIME_FACTOR 1
+#endif
+constexpr int kSlow = TARNEL_TEST_TIME_FACTOR;
+
 class NetworkE2ETest : public ::testing::Test {
  protected:
   // A UDP port on 127.0.0.1 that nothing uses right now (each test takes its own, so that tests
@@ -97,7 +103,8 @@ class NetworkE2ETest : public ::testing::Test {
 
   pid_t Peer(const std::string& role, const TempDir& dir, const std::vector<std::string>& extra) {
     std::vector<std::string> args = {TARNEL_NETPEER, "game", "--role", role, "--dir", dir.path(), "--game-dir",
-                                     TARNEL_GAME_DIR, "--record", dir.File("session.rec")};
+                                     TARNEL_GAME_DIR, "--record", dir.File("session.rec"),
+                                     "--seconds", std::to_string(100 * kSlow)};
     args.insert(args.end(), extra.begin(), extra.end());
     return Spawn(args, dir.File("out.txt"));
   }
@@ -106,8 +113,8 @@ class NetworkE2ETest : public ::testing::Test {
   void Play(const std::vector<std::string>& extra) {
     pid_t h = Peer("host", host, extra);
     pid_t j = Peer("join", join, extra);
-    hostStatus = Wait(h, 150);
-    joinStatus = Wait(j, 30);
+    hostStatus = Wait(h, 150 * kSlow);
+    joinStatus = Wait(j, 30 * kSlow);
     hostOut = Lines(host.File("out.txt"));
     joinOut = Lines(join.File("out.txt"));
   }
@@ -173,8 +180,8 @@ TEST_F(NetworkE2ETest, AMatchOfThreeRoundsARematchAndAQuitPlayTheSameOnBothMachi
   // Each machine's recording plays again on its own, with no network, to the same end.
   pid_t rh = Spawn({TARNEL_REPLAY, host.File("session.rec"), "--game-dir", TARNEL_GAME_DIR}, host.File("replay.txt"));
   pid_t rj = Spawn({TARNEL_REPLAY, join.File("session.rec"), "--game-dir", TARNEL_GAME_DIR}, join.File("replay.txt"));
-  EXPECT_EQ(Wait(rh, 150), 0) << Tail(Lines(host.File("replay.txt")));
-  EXPECT_EQ(Wait(rj, 150), 0) << Tail(Lines(join.File("replay.txt")));
+  EXPECT_EQ(Wait(rh, 150 * kSlow), 0) << Tail(Lines(host.File("replay.txt")));
+  EXPECT_EQ(Wait(rj, 150 * kSlow), 0) << Tail(Lines(join.File("replay.txt")));
   EXPECT_EQ("end " + Tail(Lines(host.File("replay.txt"))), Tail(hostOut));
   EXPECT_EQ("end " + Tail(Lines(join.File("replay.txt"))), Tail(joinOut));
 }
@@ -200,10 +207,10 @@ TEST_F(NetworkE2ETest, AThirdPartysTrafficChangesNothingAndAThirdPlayerIsRefused
 
   TempDir third;
   pid_t hostile = Spawn({TARNEL_NETPEER, "hostile", "--dir", third.path(), "--port", std::to_string(port),
-                         "--search-port", std::to_string(searchPort), "--seconds", "120"},
+                         "--search-port", std::to_string(searchPort), "--seconds", std::to_string(120 * kSlow)},
                         third.File("out.txt"));
   Play({"--matches", "HH"});
-  const int hostileStatus = Wait(hostile, 20);
+  const int hostileStatus = Wait(hostile, 20 * kSlow);
   std::vector<std::string> hostileOut = Lines(third.File("out.txt"));
   ASSERT_EQ(hostStatus, 0) << Tail(hostOut);
   ASSERT_EQ(joinStatus, 0) << Tail(joinOut);
