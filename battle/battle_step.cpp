@@ -152,7 +152,15 @@ void CheckKnockOut() {
     KnockOut(side);
     down = true;
   }
-  if (down || RoundTimer == 0) SceneId = SceneKnockOut;
+  if (!down && RoundTimer != 0) return;
+  // Over the network the round is decided from the Health this frame began with, which on the
+  // joining machine is the host's own: a late effect on one machine only must not give the round
+  // to different sides.
+  if (PlayMode == 3) {
+    KnockOutHealth[0] = Health[0];
+    KnockOutHealth[1] = Health[1];
+  }
+  SceneId = SceneKnockOut;
 }
 
 void ResolveContacts() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/network.h"
 
 namespace plat::headless {
 
@@ -63,6 +64,23 @@ class HeadlessBackend : public Backend {
     std::string label;                  // the sound's name (a file name, or "cdaudio")
   };
   std::vector<AudioRecord> audioLog;    // every start, looping start and stop of a playing sound
+
+  // ---- network (platform/network.h): a virtual partner the test plays, unless realNetwork is
+  // set, when the real transport is used (tests between two processes on this machine)
+  bool realNetwork = false;
+  struct VirtualNetwork {
+    // what each operation answers
+    bool openOk = true, hostOk = true, searchOk = true, connectOk = true, joinOk = true;
+    std::vector<net::FoundSession> sessions;       // what a search finds (the first 15 are kept)
+    std::deque<std::vector<uint8_t>> arriving;     // datagrams from the partner, of any size
+    bool partnerArrives = false;                   // the host's partner joins (seen once)
+    bool partnerLost = false;                      // the transport loses the partner (seen once)
+    // what the game did
+    std::vector<std::vector<uint8_t>> sent;        // every message sent
+    std::string hostedName;
+    bool hosting = false, joining = false;         // a session hosted / joined and not closed
+    int opens = 0, hosts = 0, searches = 0, connects = 0, joins = 0, closes = 0;
+  } network;
 
   // ---- Backend
   bool Headless() const override { return true; }

@@ -1,5 +1,6 @@
 #include "platform/session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -147,6 +148,19 @@ bool ParseNumbers(const char* s, size_t count, uint32_t* out) {
   return *s == 0;
 }
 
+int HexValue(char c);
+
+// Pairs of hexadecimal digits to bytes; false on anything else.
+bool HexBytes(const char* s, std::string& out) {
+  out.clear();
+  for (; s[0]; s += 2) {
+    int hi = HexValue(s[0]), lo = s[1] ? HexValue(s[1]) : -1;
+    if (hi < 0 || lo < 0) return false;
+    out += static_cast<char>(hi * 16 + lo);
+  }
+  return true;
+}
+
 bool ParseToken(const std::string& word, Token& t) {
   t = Token{};
   if (word.empty()) return false;
@@ -167,6 +181,15 @@ bool ParseToken(const std::string& word, Token& t) {
       if (rest[1] == '=' && rest[2] == 0) return t.same = true;
       if (rest[1] == '-' && rest[2] == 0) return t.absent = true;
       return rest[1] == ':' && ParseNumbers(rest + 2, 4, t.v);
+    }
+    case 'n': {
+      // n<op><code>[:hex]
+      if (rest[0] < 'a' || rest[0] > 'z') return false;
+      t.v[1] = static_cast<uint8_t>(rest[0]);
+      const char* colon = std::strchr(rest + 1, ':');
+      std::string code = colon ? std::string(rest + 1, static_cast<size_t>(colon - rest - 1)) : std::string(rest + 1);
+      if (!ParseNumbers(code.c_str(), 1, t.v)) return false;
+      return !colon || HexBytes(colon + 1, t.text);
     }
     case 'k': {
       const char* colon = std::strchr(rest, ':');
@@ -488,6 +511,36 @@ uint32_t ReadCdCommand(const char* command, char* reply, size_t replySize,
   uint32_t code = live(command, full, sizeof full);
   if (reply && replySize) std::snprintf(reply, replySize, "%s", full);
   if (g_recorder) Add("k" + std::to_string(code) + (full[0] ? ":" + Escape(full) : std::string()));
+  return code;
+}
+
+uint32_t ReadNet(char op, uint8_t* data, size_t capacity, size_t& size, NetLive live, void* context) {
+  size = 0;
+  if (g_replayer) {
+    const Token* t = Next('n', "the network");
+    if (t && t->v[1] != static_cast<uint8_t>(op) && g_replayer->drift.empty())
+      g_replayer->drift = "pass " + std::to_string(g_replayer->pass) + ": the game asked the network for '" +
+                          std::string(1, op) + "' where the recording has '" +
+                          std::string(1, static_cast<char>(t->v[1])) + "'";
+    if (!t || t->v[1] != static_cast<uint8_t>(op)) return 0;
+    size = std::min(capacity, t->text.size());
+    if (size) std::memcpy(data, t->text.data(), size);
+    return t->v[0];
+  }
+  uint32_t code = live(context, data, capacity, size);
+  if (size > capacity) size = capacity;
+  if (g_recorder) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string token = "n" + std::string(1, op) + std::to_string(code);
+    if (size) {
+      token += ':';
+      for (size_t i = 0; i < size; ++i) {
+        token += kHex[data[i] >> 4];
+        token += kHex[data[i] & 15];
+      }
+    }
+    Add(token);
+  }
   return code;
 }
 

@@ -28,6 +28,9 @@
 //   s<seconds>          the calendar time read for the random seed
 //   a0 a1               no sound device / a sound device
 //   k<code>[:reply]     an answer of the CD device (reply %XX-escaped like ini lines)
+//   n<op><code>[:hex]   a result of the network transport: the operation's letter (o open, h host,
+//                       s search, c connect, j join, w partner arrived, r receive), its result
+//                       code and the bytes it returned, in hexadecimal
 #pragma once
 
 #include <cstdint>
@@ -95,6 +98,11 @@ bool ReadAudioPresent(bool (*live)());
 // One CD command: carried out by `live` unless a replay answers it.
 uint32_t ReadCdCommand(const char* command, char* reply, size_t replySize,
                        uint32_t (*live)(const char*, char*, size_t));
+// A result of the network transport: carried out by `live` (which fills at most `capacity` bytes
+// of `data` and sets `size`) unless a replay answers it. `op` names the operation (a lower-case
+// letter). In a replay the transport is never touched.
+using NetLive = uint32_t (*)(void* context, uint8_t* data, size_t capacity, size_t& size);
+uint32_t ReadNet(char op, uint8_t* data, size_t capacity, size_t& size, NetLive live, void* context);
 // Before a wait for events: what has been recorded so far reaches the file.
 void FlushRecording();
 

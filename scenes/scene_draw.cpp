@@ -11,6 +11,7 @@
 #include "battle/battle.h"
 #include "engine/draw/draw.h"
 #include "platform/canvas.h"
+#include "net/net.h"
 #include "scenes/scenes.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
@@ -332,6 +333,7 @@ void DrawScene() {
     }
   }
   BlockWipe(WipeCellW, WipeCellH, WipeProgress);
+  if (PlayMode == 3 && SceneId == ScenePause) NetStatsOverlay();
 }
 
 void ScrollCamera() {

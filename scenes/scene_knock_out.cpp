@@ -161,9 +161,12 @@ void LeaveRound() {
 void KnockOutScene() {
   switch (SceneStep) {
     case 0:
-      KnockOutHealth[0] = Health[0];
-      KnockOutHealth[1] = Health[1];
-      KnockOutBanner = CommonPicture(kBannerState, (Health[0] == 0 || Health[1] == 0) ? kKnockOutCell : kTimeUpCell,
+      // Over the network the fight has already kept the Health the round is decided by.
+      if (PlayMode != 3) {
+        KnockOutHealth[0] = Health[0];
+        KnockOutHealth[1] = Health[1];
+      }
+      KnockOutBanner = CommonPicture(kBannerState, (RoundHealth(0) == 0 || RoundHealth(1) == 0) ? kKnockOutCell : kTimeUpCell,
                                      160, -100);
       SideInput[0] = SideInput[1] = PlayerInput{};
       elSystem::SetWait(elSystem::kPhaseSlot, 800);

@@ -6,6 +6,7 @@
 #include "actors/actor_table.h"
 #include "actors/assets.h"
 #include "engine/sound/music.h"
+#include "net/net.h"
 #include "scenes/scenes.h"
 #include "shell/shell.h"
 #include "shell/system.h"
@@ -66,6 +67,7 @@ void Remove(uint32_t& slot) {
 void HandOverToFight() {
   ResetActor(3);
   ResetActor(4);
+  NetBeginFight();
   SceneFrame = 0;
   SceneStep = 0;
   SceneId = SceneFight;

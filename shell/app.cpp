@@ -5,6 +5,7 @@
 #include "engine/sound/music.h"
 #include "engine/sound/sound.h"
 #include "input/input.h"
+#include "net/net.h"
 #include "platform/cdaudio.h"
 #include "platform/instance.h"
 #include "platform/random.h"
@@ -54,6 +55,7 @@ void StartEngineServices() {
   if (FullScreen) plat::ConfineCursor(true);
   elDraw::InitText();
   InitPads();
+  elNetwork::Init();
 }
 
 }  // namespace
@@ -114,6 +116,7 @@ void OnKeyDown(uint32_t vk) {
 bool Quit() {
   if (g_quitDone) return true;
   g_quitDone = true;
+  elNetwork::Leave();
   plat::ConfineCursor(false);
   elDraw::FreeText();
   elSound::Shutdown();  // every sound, the device, and the music
@@ -198,11 +201,12 @@ void RunFrame() {
       if (QuitState != 2) elDraw::Present();
       break;
     case 2:
-      // The network settings screen. Its keys and the session's receive step come with network
-      // play; until then there is no session and no partner.
       elDraw::ClearBackBuffer();
-      DrawNetSetupTexts(false, false);
-      elDraw::Present();
+      NetSetupFrame();
+      break;
+    case 3:
+      elDraw::ClearBackBuffer();
+      NetConnectFrame();
       break;
     default:
       break;
@@ -241,7 +245,9 @@ bool MainLoopPass() {
     WindowProc(e);
     return true;
   }
-  if (!AppActive) {
+  // An inactive window waits for events, except while a network session exists: its partner
+  // plays in step with it and would stop too (two windows on one screen could never play).
+  if (!AppActive && !NetEntered) {
     plat::WaitEvent();
     return true;
   }

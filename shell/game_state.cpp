@@ -299,9 +299,7 @@ void ResetGameState() {
   MatchStage = kAssetFirstStage;
   LadderStage = 0;
   ResetCpuState();
-  NetRole = 0;
-  MatchHandshakeState = 0;
-  HandshakeTimer = 0.0f;
+  ResetNetState();
   SelectPhase = 0;
   Side1Confirmed = Side2Confirmed = 0;
   // Music: nothing loaded, nothing playing (the objects themselves go with the sound engine).
@@ -425,9 +423,45 @@ uint64_t GameStateHash() {
   h.Value(CpuMode);
   h.Value(CpuGuardCounter);
   h.Value(CpuFightStarts);
+  // Network play: the session, the connection dialog and the match protocol.
+  for (const NetProvider& p : ServiceProviderList) h.Value(p);
+  for (const NetSession& s : SessionList) h.Value(s);
+  h.Value(ServiceProviderCount);
+  h.Value(SessionCount);
+  h.Value(NetEntered);
+  h.Value(LocalPlayerId);
+  h.Value(PartnerAbsent);
   h.Value(NetRole);
-  h.Value(MatchHandshakeState);
+  h.Value(NetBits);
+  h.Value(NetSendSequence);
+  h.Value(NetLastSequence);
+  h.Value(ConnectPage);
+  h.Value(ProviderCursor);
+  h.Value(MenuCursor);
+  h.Value(GameCursor);
+  h.Value(ProviderPending);
+  h.Value(MenuPending);
+  h.Value(GamePending);
+  h.Value(WaitPending);
+  h.Value(ConnectDeadline);
+  h.Value(MouseOverRow);
+  for (const ConnectKeys& k : {ProviderKeys, MenuKeys, GameKeys}) {
+    h.Value(k.enter);
+    h.Value(k.escape);
+    h.Value(k.up);
+    h.Value(k.down);
+    h.Value(k.mouse);
+  }
+  h.Value(WaitEscapeKey);
+  h.Value(NetStep);
+  h.Value(NetWaitFrames);
+  h.Value(NetRoundAnswered);
+  h.Value(NetSendBuffer);
+  h.Value(NetReceiveBuffer);
   h.Value(HandshakeTimer);
+  h.Value(NetRate);
+  h.Value(NetMaxRate);
+  h.Value(NetStatsDeadline);
   // The battle screen and the rounds.
   h.Value(CameraX);
   h.Value(CameraY);
@@ -561,6 +595,10 @@ bool GameStateValue(const std::string& name, int64_t& v) {
       // ---- end of the knock-out, the match result, the pause and the continue screen ----
       {"StoryPictureShown", StoryPictureShown}, {"StoryPictureFade", StoryPictureFade},
       {"MusicState", MusicState},
+      {"NetEntered", NetEntered},     {"PartnerAbsent", PartnerAbsent}, {"NetRole", NetRole},
+      {"NetStep", NetStep},           {"NetWaitFrames", NetWaitFrames}, {"ConnectPage", ConnectPage},
+      {"SessionCount", SessionCount}, {"KnockOutHealth1", KnockOutHealth[0]},
+      {"KnockOutHealth2", KnockOutHealth[1]},
   };
   for (const Global& g : globals) {
     if (name == g.name) {

@@ -14,3 +14,8 @@ extern const char kNetSetupPartnerJoined[];   // "＜相手側もネットワー
 
 // Draws the screen's texts into the back buffer, in their fixed order and places.
 void DrawNetSetupTexts(bool sessionExists, bool partnerJoined);
+// One frame of the network settings screen: its texts, its keys N (connect) and G (start the
+// match), and the session's messages taken and thrown away.
+void NetSetupFrame();
+// One frame of the connection dialog, and what its result leads to.
+void NetConnectFrame();

@@ -164,10 +164,10 @@ void RunScene() {
     case SceneMatchStart:
       if (PlayMode == 3) AppMode = 2;
       SceneId = SceneMatchHandshake;
-      MatchHandshakeState = 1;
+      NetStep = 1;
       break;
     case SceneMatchHandshake:
-      MatchHandshake();
+      NetMatchStep();
       break;
     case SceneMatchLoading:
       MatchLoadingScene();
@@ -186,7 +186,7 @@ void RunScene() {
       DrawScene();
       break;
     case SceneFight:
-      if (MatchHandshake() == 1) RoundTimerTick();
+      if (NetMatchStep() == 1) RoundTimerTick();
       DrawScene();
       break;
     case SceneKnockOut:

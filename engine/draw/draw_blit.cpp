@@ -431,4 +431,18 @@ void DrawBox(int left, int top, int right, int bottom, uint32_t fill, uint32_t o
   plat::DrawRectangle(canvas, left, top, right, bottom, pen, brush);
 }
 
+void DrawHatchedRoundBox(int left, int top, int right, int bottom, int ellipseW, int ellipseH, uint32_t hatch,
+                         uint32_t outline, uint32_t background) {
+  if (!Drawable()) return;
+  plat::Canvas canvas(BackBuffer.pixels.data(), BackBuffer.width, BackBuffer.height, BackBuffer.pitch);
+  plat::Pen pen;
+  pen.colour = PixelFromColour(outline);
+  plat::Brush brush;
+  brush.kind = plat::BrushKind::DiagonalCross;
+  brush.colour = PixelFromColour(hatch);
+  brush.hatchBackground = true;
+  brush.background = PixelFromColour(background);
+  plat::DrawRoundRect(canvas, left, top, right, bottom, ellipseW, ellipseH, pen, brush);
+}
+
 }  // namespace elDraw

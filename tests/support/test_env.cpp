@@ -10,6 +10,7 @@
 
 #include "engine/draw/draw.h"
 #include "engine/sound/sound.h"
+#include "net/net.h"
 #include "platform/files.h"
 #include "platform/instance.h"
 #include "platform/sjis.h"
@@ -54,6 +55,7 @@ void GameTest::SetUp() {
   elSystem::ResetWaits();
   GameSettings = GameSettingsRecord{};
   ResetShellState();
+  ResetNetState();
 }
 
 void GameTest::TearDown() {

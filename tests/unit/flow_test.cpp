@@ -138,11 +138,14 @@ TEST_F(FlowTest, NetworkRoundIsDecidedByTheHealthTheFightHandedOver) {
     Fighter(2, AssetDhast, 0x400D);
     Health[0] = kFullHealth;
     Health[1] = 0;
-    SceneId = SceneKnockOut;
+    // The fight sees the knock-out at the start of its step and hands over.
+    SceneId = SceneFight;
+    CheckKnockOut();
+    ASSERT_EQ(SceneId, SceneKnockOut);
+    // A late effect on this machine alone changes side 2's Health in the rest of that step.
+    Health[1] = 5;
     SceneStep = 0;
     KnockOutScene();
-    // A late effect on this machine alone changes side 2's Health after the hand-over.
-    Health[1] = 5;
     SceneStep = 3;
     KnockOutScene();
     if (mode == 3) {

@@ -2,6 +2,7 @@
 // blink phase and the cursor.
 #include "battle/battle.h"
 #include "engine/draw/draw.h"
+#include "net/net.h"
 #include "platform/instance.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
@@ -293,6 +294,33 @@ TEST_F(GameTest, FirstFrameAfterReactivationMeasuresFromTheActivation) {
   backend->Advance(3);
   RunFrame();
   EXPECT_FLOAT_EQ(FrameDelta, 0.003f);
+}
+
+TEST_F(GameTest, AnInactiveWindowPlaysOnOnlyWhileANetworkSessionExists) {
+  // The partner's machine plays in step with this one: an inactive window that stopped would stop
+  // both games.
+  for (bool session : {false, true}) {
+    backend = &plat::headless::Install();
+    elDraw::Shutdown();
+    WriteValidSettings(1);
+    ASSERT_TRUE(StartUp());
+    // The window loses the focus after whatever events its opening queued.
+    plat::Event e;
+    e.kind = plat::EventKind::Deactivate;
+    backend->Push(e);
+    while (!backend->events.empty()) MainLoopPass();
+    ASSERT_FALSE(AppActive);
+    NetEntered = session;
+    const uint64_t frames = FramesRun;
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(MainLoopPass());
+    if (session) {
+      EXPECT_GT(FramesRun, frames);
+    } else {
+      EXPECT_EQ(FramesRun, frames);
+    }
+    NetEntered = false;
+    plat::ReleaseSingleInstance();
+  }
 }
 
 TEST_F(GameTest, BlinkIsOnForASecondAndOffForAFifth) {
