@@ -72,6 +72,21 @@ wait_exit() {
   RC=$?
 }
 
+# The game the launcher started is no child of this shell: prints its pid, found as the program of
+# the game directory that runs on this test's private display; fails when none shows within 20 s.
+wait_game() {
+  local p exe
+  exe=$(readlink -f "$GAME_DIR/Tarnel3")
+  for _ in $(seq 1 400); do
+    for p in /proc/[0-9]*; do
+      [ "$(readlink -f "$p/exe" 2>/dev/null)" = "$exe" ] || continue
+      tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && { echo "${p#/proc/}"; return 0; }
+    done
+    sleep 0.05
+  done
+  return 1
+}
+
 # The whole factor the platform shows a window of logical size $1 × $2 at on this display: the
 # largest at which the 320 × 240 game picture takes at most three quarters of the screen, reduced
 # until the window fits.

@@ -18,18 +18,7 @@ xdotool windowfocus --sync "$win" 2>/dev/null
 xdotool key --window "$win" p
 wait_exit $launcher 15 || fail "the launcher is still running after P"
 
-game_pid() {
-  local p exe
-  exe=$(readlink -f "$GAME_DIR/Tarnel3")
-  for p in /proc/[0-9]*; do
-    [ "$(readlink -f "$p/exe" 2>/dev/null)" = "$exe" ] || continue
-    tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && { echo "${p#/proc/}"; return 0; }
-  done
-  return 1
-}
-game=
-for _ in $(seq 1 400); do game=$(game_pid) && break; sleep 0.05; done
-[ -n "$game" ] || fail "the game did not start"
+game=$(wait_game) || fail "the game did not start"
 PIDS+=($game)
 game_win=$(wait_window "$game" 20) || fail "the game opened no window within 20 s"
 xdotool windowfocus --sync "$game_win" 2>/dev/null

@@ -23,20 +23,7 @@ wait_exit $launcher 15 || fail "the launcher is still running after P"
 [ ! -s "$WORK/stderr" ] || fail "unexpected output: $(cat "$WORK/stderr")"
 grep -qx "Password=$(launch_token)" "$SETTINGS" || fail "no launch token in the file: $(cat "$SETTINGS")"
 
-# The game is no child of this shell: find it as the program of the game directory that runs on
-# this test's private display.
-game_pid() {
-  local p exe
-  exe=$(readlink -f "$GAME_DIR/Tarnel3")
-  for p in /proc/[0-9]*; do
-    [ "$(readlink -f "$p/exe" 2>/dev/null)" = "$exe" ] || continue
-    tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && { echo "${p#/proc/}"; return 0; }
-  done
-  return 1
-}
-game=
-for _ in $(seq 1 400); do game=$(game_pid) && break; sleep 0.05; done
-[ -n "$game" ] || fail "the game did not start"
+game=$(wait_game) || fail "the game did not start"
 PIDS+=($game)
 game_win=$(wait_window "$game" 20) || fail "the game opened no window within 20 s"
 [ "$(xdotool getwindowname "$game_win")" = "TarnelⅢ" ] || fail "the game's window is '$(xdotool getwindowname "$game_win")'"
