@@ -7,36 +7,27 @@
 #include "scenes/scenes.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
+#include "shell/system.h"
 
 PlayerInput DeviceInput[2];
 PlayerInput SideInput[2];
 PadRestPosition PadRest[2];
+plat::ControlMap PlayerControls = plat::DefaultControls();
 
 namespace {
 
-using plat::vk::Control;
-using plat::vk::Down;
-using plat::vk::Left;
-using plat::vk::Return;
-using plat::vk::Right;
-using plat::vk::Shift;
-using plat::vk::Up;
-
-// Key bindings of the two device sets: up, right, down, left, A, B, C.
-struct KeyBinding {
-  uint32_t up, right, down, left, a, b, c;
-};
-constexpr KeyBinding kKeys[2] = {
-    {Up, Right, Down, Left, Return, Shift, Control},
-    {'T', 'H', 'B', 'F', 'Z', 'X', 'C'},
-};
-
-// The button keys of each side (A, B, C), the mode hotkeys, and the pad buttons 1..3 of each pad.
+// The button keys of each side (A, B, C), the mode hotkeys, and the pad buttons of each pad.
 int32_t g_buttonKeys[2][3];
 int32_t g_hotkey1 = KeyUp, g_hotkey2 = KeyUp;
-int32_t g_padButtons[plat::kPadCount][3];
+int32_t g_padButtons[plat::kPadCount][plat::kPadButtons];
 // The connection number of the pad whose rest position PadRest holds; 0 when none was taken.
 uint32_t g_restConnection[plat::kPadCount];
+// The buttons of each pad's last reading in this frame (kept, so that its pause and back buttons
+// need no reading of their own), whether it was read since they were last looked at, and the
+// tracked states of its pause and back buttons.
+uint32_t g_padLastButtons[plat::kPadCount];
+bool g_padReadThisFrame[plat::kPadCount];
+int32_t g_padPause[plat::kPadCount], g_padBack[plat::kPadCount];
 
 int32_t Pressed(int32_t state) { return state == KeyPressed || state == KeyHeld ? ButtonDown : 0; }
 
@@ -45,6 +36,8 @@ int32_t Pressed(int32_t state) { return state == KeyPressed || state == KeyHeld 
 // runs reads as centred rather than as pushed down-right.
 bool ReadPadNow(int pad, plat::PadReading& r) {
   if (!plat::ReadPad(pad, r)) return false;
+  g_padLastButtons[pad] = r.buttons;
+  g_padReadThisFrame[pad] = true;
   if (r.connection != g_restConnection[pad]) {
     PadRest[pad].X = static_cast<int32_t>(r.x);
     PadRest[pad].Y = static_cast<int32_t>(r.y);
@@ -77,7 +70,7 @@ void PollKey(uint32_t vk, int32_t& state) {
 }
 
 int32_t ReadPadButton(int pad, int button) {
-  if (pad < 0 || pad >= plat::kPadCount || button < 1 || button > 3) return KeyUp;
+  if (pad < 0 || pad >= plat::kPadCount || button < 1 || button > plat::kPadButtons) return KeyUp;
   plat::PadReading r;
   if (!ReadPadNow(pad, r)) return KeyUp;
   int32_t& state = g_padButtons[pad][button - 1];
@@ -103,30 +96,31 @@ void ReadPlayerInput(int deviceSet, PlayerInput& out) {
   int side = deviceSet - 1;
   bool padOnly = deviceSet == 1 ? (mode == 2 || mode == 4) : (mode == 3 || mode == 4);
   bool usesPad = mode == 0 || padOnly;
+  const plat::ControlMap& map = PlayerControls;
   if (usesPad) {
     int pad = side;
     out.Direction = ReadPadDirection(pad);
-    out.ButtonA = Pressed(ReadPadButton(pad, 2));
-    out.ButtonB = Pressed(ReadPadButton(pad, 1));
-    out.ButtonC = Pressed(ReadPadButton(pad, 3));
+    out.ButtonA = Pressed(ReadPadButton(pad, map.pad[plat::SidePad(side, plat::kPadA)]));
+    out.ButtonB = Pressed(ReadPadButton(pad, map.pad[plat::SidePad(side, plat::kPadB)]));
+    out.ButtonC = Pressed(ReadPadButton(pad, map.pad[plat::SidePad(side, plat::kPadC)]));
     if (padOnly) return;
     // Automatic mode: a pad that shows anything wins the frame, and the keyboard is not polled.
     if (out.Direction != 5 || out.ButtonA == ButtonDown || out.ButtonB == ButtonDown || out.ButtonC == ButtonDown)
       return;
   }
-  const KeyBinding& k = kKeys[side];
-  PollKey(k.a, g_buttonKeys[side][0]);
-  PollKey(k.b, g_buttonKeys[side][1]);
-  PollKey(k.c, g_buttonKeys[side][2]);
+  auto key = [&](int action) { return map.key[plat::SideKey(side, action)]; };
+  PollKey(key(plat::kKeyA), g_buttonKeys[side][0]);
+  PollKey(key(plat::kKeyB), g_buttonKeys[side][1]);
+  PollKey(key(plat::kKeyC), g_buttonKeys[side][2]);
   out.ButtonA = Pressed(g_buttonKeys[side][0]);
   out.ButtonB = Pressed(g_buttonKeys[side][1]);
   out.ButtonC = Pressed(g_buttonKeys[side][2]);
   // Each direction key is polled from a fresh state, so it reports only whether it is down now.
   int32_t up = KeyUp, right = KeyUp, down = KeyUp, left = KeyUp;
-  PollKey(k.up, up);
-  PollKey(k.right, right);
-  PollKey(k.down, down);
-  PollKey(k.left, left);
+  PollKey(key(plat::kKeyUp), up);
+  PollKey(key(plat::kKeyRight), right);
+  PollKey(key(plat::kKeyDown), down);
+  PollKey(key(plat::kKeyLeft), left);
   bool u = up != KeyUp, r = right != KeyUp, d = down != KeyUp, l = left != KeyUp;
   if (u && r)
     out.Direction = 9;
@@ -146,6 +140,23 @@ void ReadPlayerInput(int deviceSet, PlayerInput& out) {
     out.Direction = 4;
   else
     out.Direction = 5;
+}
+
+void ReadPadMenuButtons() {
+  for (int pad = 0; pad < plat::kPadCount; ++pad) {
+    if (!g_padReadThisFrame[pad]) continue;
+    g_padReadThisFrame[pad] = false;
+    auto down = [&](int action) {
+      uint8_t b = PlayerControls.pad[plat::SidePad(pad, action)];
+      return b >= 1 && b <= plat::kPadButtons && ((g_padLastButtons[pad] >> (b - 1)) & 1u) != 0;
+    };
+    g_padPause[pad] = NextKeyState(g_padPause[pad], down(plat::kPadPause));
+    g_padBack[pad] = NextKeyState(g_padBack[pad], down(plat::kPadBack));
+    if (InputBlocked) g_padPause[pad] = g_padBack[pad] = KeyUp;
+    // The same as the keys: the back button first, then the pause button.
+    if (g_padBack[pad] == KeyPressed) elSystem::BackPressed();
+    if (g_padPause[pad] == KeyPressed) elSystem::PausePressed();
+  }
 }
 
 void UpdateSideInputs() {
@@ -199,6 +210,8 @@ void InitPads() {
   }
 }
 
+void ReadPlayerControls() { PlayerControls = plat::LoadControls("Tarnel3"); }
+
 void ResetInputState() {
   DeviceInput[0] = DeviceInput[1] = PlayerInput{};
   SideInput[0] = SideInput[1] = PlayerInput{};
@@ -209,5 +222,9 @@ void ResetInputState() {
     PadRest[pad] = {0, 0};
     g_restConnection[pad] = 0;
     for (int32_t& b : g_padButtons[pad]) b = KeyUp;
+    g_padLastButtons[pad] = 0;
+    g_padReadThisFrame[pad] = false;
+    g_padPause[pad] = g_padBack[pad] = KeyUp;
   }
+  PlayerControls = plat::DefaultControls();
 }

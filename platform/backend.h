@@ -27,6 +27,10 @@ class Backend {
   virtual void ConfineCursor(bool confine) = 0;
   virtual void ErrorBox(const std::string& captionUtf8, const std::string& textUtf8) = 0;
   virtual bool ReadPad(int pad, PadReading& out) = 0;
+  virtual void EnablePadEvents(bool on) = 0;
+  virtual std::string KeyLabel(uint32_t vk) = 0;
+  // True when presenting waits for the display's own blank at about 60 Hz.
+  virtual bool PresentWaitsForBlank() = 0;
   // The calendar time in seconds, truncated to 32 bits (the random generator's seed).
   virtual uint32_t TimeSeed() = 0;
   // True when a window-system event is waiting (it is not taken).

@@ -1,5 +1,6 @@
 // The real backend: an SDL2 window and event queue, an SDL renderer that scales the logical picture
-// to the window, the monotonic clock and nanosleep.
+// to the window by a whole factor (or, without a graphics card, the same scaling straight into the
+// window's pixels), the monotonic clock and nanosleep.
 #include <SDL.h>
 #include <sched.h>
 #include <time.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/keys_sdl.h"
 #include "platform/pads_sdl.h"
 #include "platform/sjis.h"
 
@@ -33,66 +35,6 @@ void SleepNs(uint64_t ns) {
   ts.tv_sec = static_cast<time_t>(ns / 1000000000u);
   ts.tv_nsec = static_cast<long>(ns % 1000000000u);
   while (clock_nanosleep(CLOCK_MONOTONIC, 0, &ts, &ts) != 0) {
-  }
-}
-
-uint32_t MapKey(SDL_Keycode k) {
-  if (k >= SDLK_a && k <= SDLK_z) return static_cast<uint32_t>('A' + (k - SDLK_a));
-  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<uint32_t>('0' + (k - SDLK_0));
-  if (k >= SDLK_F1 && k <= SDLK_F12) return vk::F1 + static_cast<uint32_t>(k - SDLK_F1);
-  switch (k) {
-    case SDLK_KP_0: return vk::Numpad0;
-    case SDLK_KP_1: return vk::Numpad0 + 1;
-    case SDLK_KP_2: return vk::Numpad0 + 2;
-    case SDLK_KP_3: return vk::Numpad0 + 3;
-    case SDLK_KP_4: return vk::Numpad0 + 4;
-    case SDLK_KP_5: return vk::Numpad0 + 5;
-    case SDLK_KP_6: return vk::Numpad0 + 6;
-    case SDLK_KP_7: return vk::Numpad0 + 7;
-    case SDLK_KP_8: return vk::Numpad0 + 8;
-    case SDLK_KP_9: return vk::Numpad0 + 9;
-    case SDLK_KP_MULTIPLY: return vk::Multiply;
-    case SDLK_KP_PLUS: return vk::Add;
-    case SDLK_KP_MINUS: return vk::Subtract;
-    case SDLK_KP_PERIOD: return vk::Decimal;
-    case SDLK_KP_DIVIDE: return vk::Divide;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return vk::Return;
-    case SDLK_ESCAPE: return vk::Escape;
-    case SDLK_SPACE: return vk::Space;
-    case SDLK_BACKSPACE: return vk::Back;
-    case SDLK_TAB: return vk::Tab;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return vk::Shift;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL: return vk::Control;
-    case SDLK_LALT:
-    case SDLK_RALT: return vk::Menu;
-    case SDLK_PAUSE: return vk::Pause;
-    case SDLK_LEFT: return vk::Left;
-    case SDLK_UP: return vk::Up;
-    case SDLK_RIGHT: return vk::Right;
-    case SDLK_DOWN: return vk::Down;
-    case SDLK_INSERT: return vk::Insert;
-    case SDLK_DELETE: return vk::Delete;
-    case SDLK_HOME: return vk::Home;
-    case SDLK_END: return vk::End;
-    case SDLK_PAGEUP: return vk::PageUp;
-    case SDLK_PAGEDOWN: return vk::PageDown;
-    // The punctuation keys get the codes a Windows keyboard gives them, so that "any other key"
-    // in the launcher's menus really is any key.
-    case SDLK_SEMICOLON: return 0xBA;
-    case SDLK_EQUALS: return 0xBB;
-    case SDLK_COMMA: return 0xBC;
-    case SDLK_MINUS: return 0xBD;
-    case SDLK_PERIOD: return 0xBE;
-    case SDLK_SLASH: return 0xBF;
-    case SDLK_BACKQUOTE: return 0xC0;
-    case SDLK_LEFTBRACKET: return 0xDB;
-    case SDLK_BACKSLASH: return 0xDC;
-    case SDLK_RIGHTBRACKET: return 0xDD;
-    case SDLK_QUOTE: return 0xDE;
-    default: return 0;
   }
 }
 
@@ -151,6 +93,7 @@ class SdlBackend : public Backend {
       out.kind = EventKind::Activate;
       return true;
     }
+    if (padEvents_ && pads_.TakePending(out)) return true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (Translate(e, out)) return true;
@@ -171,11 +114,15 @@ class SdlBackend : public Backend {
     if (!StartVideo()) return false;
     CloseWindow();
     fullScreen_ = desc.fullScreen;
+    resizable_ = desc.resizable;
     logicalW_ = desc.width;
     logicalH_ = desc.height;
     scale_ = PickScale(desc.width, desc.height);
     Uint32 flags = SDL_WINDOW_HIDDEN;
     int w = desc.width * scale_, h = desc.height * scale_;
+    windowedW_ = w;
+    windowedH_ = h;
+    if (desc.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (desc.fullScreen) {
       flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
       // Made at the desktop's size from the start: without a window manager to enlarge it, a
@@ -191,7 +138,9 @@ class SdlBackend : public Backend {
     std::string title = SjisToUtf8(desc.titleSjis);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) return false;
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    // Never smaller than the picture at its own size.
+    SDL_SetWindowMinimumSize(window_, desc.width, desc.height);
+    renderer_ = SDL_CreateRenderer(window_, -1, desc.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!renderer_ || RendererDrawsInSoftware(renderer_)) {
       // Without a graphics card the picture goes straight into the window's own pixels.
       if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -206,9 +155,14 @@ class SdlBackend : public Backend {
       CloseWindow();
       return false;
     }
+    displayBlank_ = false;
     if (renderer_) {
+      // The picture at the largest whole scale that fits, centred on black; the renderer also
+      // turns pointer positions into the picture's.
       SDL_RenderSetLogicalSize(renderer_, desc.width, desc.height);
+      SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      displayBlank_ = desc.vsync && PresentsWithVSync();
     }
     // The window is mapped with its first picture, so that a program that ends before it has
     // drawn anything never shows an empty window. It counts as the active one from the start; the
@@ -230,6 +184,8 @@ class SdlBackend : public Backend {
     directW_ = directH_ = 0;
     shown_ = false;
     pendingActivate_ = false;
+    displayBlank_ = false;
+    lastFrame_.clear();
   }
 
   bool WindowIsOpen() const override { return window_ != nullptr; }
@@ -239,7 +195,14 @@ class SdlBackend : public Backend {
   void PresentFrame(const uint16_t* pixels, int pitch, int width, int height) override {
     if (width <= 0 || height <= 0) return;
     if (direct_) {
-      PresentDirect(pixels, pitch, width, height);
+      // Kept, so that a resized or uncovered window is drawn again at once.
+      lastFrame_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+      for (int y = 0; y < height; ++y)
+        std::memcpy(&lastFrame_[static_cast<size_t>(y) * width], pixels + static_cast<size_t>(y) * pitch,
+                    static_cast<size_t>(width) * 2);
+      lastW_ = width;
+      lastH_ = height;
+      PresentDirect(lastFrame_.data(), width, width, height);
       return;
     }
     if (!renderer_) return;
@@ -254,6 +217,7 @@ class SdlBackend : public Backend {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    if (displayBlank_) KeepToTheBlank();
     if (!shown_) {
       shown_ = true;
       SDL_ShowWindow(window_);
@@ -286,6 +250,9 @@ class SdlBackend : public Backend {
   }
 
   bool ReadPad(int pad, PadReading& out) override { return pads_.Read(pad, out); }
+  void EnablePadEvents(bool on) override { padEvents_ = on; }
+  std::string KeyLabel(uint32_t vk) override { return KeyLabelSdl(vk); }
+  bool PresentWaitsForBlank() override { return displayBlank_; }
 
   uint32_t TimeSeed() override { return static_cast<uint32_t>(std::time(nullptr)); }
 
@@ -322,9 +289,77 @@ class SdlBackend : public Backend {
     return s;
   }
 
+  // True when the renderer presents with vertical sync on a display of about 60 Hz: the blank
+  // then paces the presents as the virtual 60 Hz blank would. Other rates keep the virtual blank.
+  bool PresentsWithVSync() {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_PRESENTVSYNC)) return false;
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return false;
+    if (mode.refresh_rate < 59 || mode.refresh_rate > 61) {
+      // A present that waits for another rate's blank would change the pace: no waiting then.
+      SDL_RenderSetVSync(renderer_, 0);
+      return false;
+    }
+    return true;
+  }
+
+  // A present with vertical sync that returns at once (a hidden or minimised window on some
+  // systems) would let the game run as fast as it can: hold it to the blank's period instead.
+  void KeepToTheBlank() {
+    uint64_t now = MonotonicNs();
+    constexpr uint64_t kPeriod = 16666667u, kTooSoon = 12000000u;
+    if (lastPresentNs_ && now - lastPresentNs_ < kTooSoon) {
+      SleepNs(kPeriod - (now - lastPresentNs_));
+      now = MonotonicNs();
+    }
+    lastPresentNs_ = now;
+  }
+
+  // Alt+Enter: the window becomes full screen (the desktop's size, the picture at the largest
+  // whole scale) or goes back to the size it had.
+  void ToggleFullScreen() {
+    if (!window_) return;
+    if (!fullScreen_) {
+      SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+      SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      // Without a window manager nobody enlarges the window: it is put over the display itself.
+      SDL_DisplayMode mode;
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window_, &w, &h);
+      int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+      if (SDL_GetDesktopDisplayMode(display, &mode) == 0 && (w != mode.w || h != mode.h)) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) == 0) SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, mode.w, mode.h);
+      }
+      fullScreen_ = true;
+    } else {
+      SDL_SetWindowFullscreen(window_, 0);
+      SDL_SetWindowSize(window_, windowedW_, windowedH_);
+      SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+      fullScreen_ = false;
+    }
+    Redraw();
+  }
+
+  // The last picture again (the window was resized or uncovered).
+  void Redraw() {
+    if (!shown_) return;
+    if (direct_ && !lastFrame_.empty()) PresentDirect(lastFrame_.data(), lastW_, lastW_, lastH_);
+    if (renderer_ && texture_) {
+      SDL_RenderClear(renderer_);
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      SDL_RenderPresent(renderer_);
+    }
+  }
+
   bool Translate(const SDL_Event& e, Event& out) {
     out = Event{};
     if (pads_.HandleEvent(e)) return false;  // a pad arrived or left: not a message of the game
+    if (padEvents_ && pads_.TranslateInput(e, out)) return true;
     switch (e.type) {
       case SDL_QUIT:
         out.kind = EventKind::Close;
@@ -338,29 +373,23 @@ class SdlBackend : public Backend {
             // Uncovered parts of the window are drawn again from the last picture at once, so a
             // program that presents only when something changes never shows a stale window.
             if (direct_ && shown_) SDL_UpdateWindowSurface(window_);
-            if (renderer_ && texture_ && shown_) {
-              SDL_RenderClear(renderer_);
-              SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-              SDL_RenderPresent(renderer_);
-            }
+            if (renderer_ && texture_ && shown_) Redraw();
+            return false;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Redraw();
             return false;
           default: return false;
         }
-      case SDL_KEYDOWN: {
-        uint32_t key = MapKey(e.key.keysym.sym);
-        if (!key) return false;
-        bool system = (e.key.keysym.mod & KMOD_ALT) != 0 || key == vk::Menu || key == vk::F10;
-        out.kind = system ? EventKind::SysKeyDown : EventKind::KeyDown;
-        out.key = key;
-        return true;
-      }
-      case SDL_KEYUP: {
-        uint32_t key = MapKey(e.key.keysym.sym);
-        if (!key) return false;
-        out.kind = EventKind::KeyUp;
-        out.key = key;
-        return true;
-      }
+      case SDL_KEYDOWN:
+        // Alt+Enter switches between the window and full screen; the game never sees it (it
+        // would be side 1's A otherwise).
+        if (resizable_ && e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
+          if (!e.key.repeat) ToggleFullScreen();
+          return false;
+        }
+        return TranslateKeyEvent(e.key, out);
+      case SDL_KEYUP:
+        return TranslateKeyEvent(e.key, out);
       case SDL_MOUSEMOTION:
         out.kind = EventKind::MouseMove;
         out.x = e.motion.x;
@@ -443,11 +472,12 @@ class SdlBackend : public Backend {
   }
 
   // Pointer positions in the window's pixels to the logical picture's (the renderer does this
-  // itself on its path).
+  // itself on its path); the black border round the picture lies outside it.
   void ToLogical(Event& e) const {
     if (!direct_ || directScale_ < 1) return;
-    e.x = (e.x - directX_) / directScale_;
-    e.y = (e.y - directY_) / directScale_;
+    auto down = [](int v, int s) { return v >= 0 ? v / s : -((-v + s - 1) / s); };
+    e.x = down(e.x - directX_, directScale_);
+    e.y = down(e.y - directY_, directScale_);
   }
 
   bool videoUp_ = false;
@@ -462,8 +492,17 @@ class SdlBackend : public Backend {
   int logicalW_ = 0, logicalH_ = 0;
   int scale_ = 1;
   bool fullScreen_ = false;
+  bool resizable_ = false;
+  int windowedW_ = 0, windowedH_ = 0;
+  int windowedX_ = SDL_WINDOWPOS_CENTERED, windowedY_ = SDL_WINDOWPOS_CENTERED;
   bool shown_ = false;
   bool pendingActivate_ = false;
+  bool padEvents_ = false;
+  bool displayBlank_ = false;
+  uint64_t lastPresentNs_ = 0;
+  // The direct path's last picture, for drawing the window again.
+  std::vector<uint16_t> lastFrame_;
+  int lastW_ = 0, lastH_ = 0;
   SdlPads pads_;
 };
 

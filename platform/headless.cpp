@@ -1,5 +1,6 @@
 #include "platform/headless.h"
 
+#include "platform/controls.h"
 #include "platform/sjis.h"
 
 namespace plat::headless {
@@ -7,14 +8,14 @@ namespace plat::headless {
 void HeadlessBackend::PushKeyDown(uint32_t key) {
   Event e;
   e.kind = EventKind::KeyDown;
-  e.key = key;
+  e.key = e.symbol = key;
   events.push_back(e);
 }
 
 void HeadlessBackend::PushKeyUp(uint32_t key) {
   Event e;
   e.kind = EventKind::KeyUp;
-  e.key = key;
+  e.key = e.symbol = key;
   events.push_back(e);
 }
 
@@ -43,6 +44,8 @@ bool HeadlessBackend::OpenWindow(const WindowSpec& desc) {
   window.height = desc.height;
   window.borderless = desc.borderless;
   window.topmost = desc.topmost;
+  window.resizable = desc.resizable;
+  window.vsync = desc.vsync;
   ++windowsOpened;
   // A new window is the active one, as with the real backend.
   Event activate;
@@ -80,6 +83,11 @@ bool HeadlessBackend::ReadPad(int pad, PadReading& out) {
   if (pad < 0 || pad >= kPadCount || !pads[pad].connected) return false;
   out = pads[pad].reading;
   return true;
+}
+
+std::string HeadlessBackend::KeyLabel(uint32_t vk) {
+  const char* name = KeyName(vk);
+  return name ? name : std::string();
 }
 
 HeadlessBackend& Install() {

@@ -30,6 +30,8 @@ class HeadlessBackend : public Backend {
   void DisconnectPad(int pad);
   uint32_t padConnections = 0;
 
+  bool padEvents = false;     // EnablePadEvents was called (the test pushes the pad events itself)
+  bool displayBlank = false;  // presenting waits for a display's blank
   void Advance(uint32_t ms) { now += ms; }
   void Push(const Event& e) { events.push_back(e); }
   void PushKeyDown(uint32_t key);
@@ -42,7 +44,7 @@ class HeadlessBackend : public Backend {
     std::string titleUtf8;
     bool fullScreen = false;
     int width = 0, height = 0;
-    bool borderless = false, topmost = false;
+    bool borderless = false, topmost = false, resizable = false, vsync = false;
   } window;
   int windowsOpened = 0;
   std::vector<uint16_t> lastFrame;  // the last presented picture, width × height pixels
@@ -101,6 +103,9 @@ class HeadlessBackend : public Backend {
   void ConfineCursor(bool confine) override { cursorConfined = confine; }
   void ErrorBox(const std::string& caption, const std::string& text) override;
   bool ReadPad(int pad, PadReading& out) override;
+  void EnablePadEvents(bool on) override { padEvents = on; }
+  std::string KeyLabel(uint32_t vk) override;
+  bool PresentWaitsForBlank() override { return displayBlank; }
   uint32_t TimeSeed() override { return timeSeed; }
   bool EventWaiting() override { return !events.empty(); }
 };

@@ -139,6 +139,9 @@ void PresentFrame(const uint16_t* pixels, int pitchInPixels, int width, int heig
 void ShowCursor(bool shown) { CurrentBackend().ShowCursor(shown); }
 bool CursorOverClient() { return session::ReadCursorOverClient(); }
 bool ReadPad(int pad, PadReading& out) { return session::ReadPadState(pad, out); }
+void EnablePadEvents(bool on) { CurrentBackend().EnablePadEvents(on); }
+std::string KeyLabel(uint32_t vk) { return CurrentBackend().KeyLabel(vk); }
+bool PresentWaitsForDisplayBlank() { return session::ReadDisplayBlank(); }
 void RaiseWindow() { CurrentBackend().RaiseWindow(); }
 void ConfineCursor(bool confine) { CurrentBackend().ConfineCursor(confine); }
 

@@ -12,8 +12,10 @@ namespace plat {
 
 // ---- virtual-key codes ------------------------------------------------------------------------
 // The key numbers the game and the launcher compare against. Letters are their upper-case ASCII
-// codes and the main-row digits their ASCII digits, following the key's symbol in the current
-// layout; the keypad digits have their own codes.
+// codes and the main-row digits their ASCII digits; the keypad digits have their own codes. A key
+// event carries two: the code of the key's position (the code a US keyboard gives the key in that
+// place, whatever the layout: what the game reads) and the code of the symbol the key shows in the
+// current layout (what the launcher's lettered menus read).
 namespace vk {
 constexpr uint32_t LButton = 0x01, RButton = 0x02, MButton = 0x04;
 constexpr uint32_t Back = 0x08, Tab = 0x09, Return = 0x0D, Shift = 0x10, Control = 0x11, Menu = 0x12;
@@ -29,8 +31,8 @@ constexpr uint32_t F1 = 0x70, F2 = 0x71, F10 = 0x79, F12 = 0x7B;
 
 // ---- events -----------------------------------------------------------------------------------
 enum class EventKind : uint8_t {
-  KeyDown,       // key: virtual-key code (auto-repeat included)
-  KeyUp,         // key: virtual-key code
+  KeyDown,       // key: virtual-key code of the position, symbol: of the symbol (auto-repeat included)
+  KeyUp,         // key, symbol: as KeyDown
   SysKeyDown,    // Alt combinations and F10: delivered so that the game can swallow them
   MouseMove,     // x, y: position in logical window pixels
   MouseDown,     // button: vk::LButton, vk::RButton or vk::MButton; x, y as above
@@ -42,11 +44,17 @@ enum class EventKind : uint8_t {
   Quit,          // the end of the message loop; code: exit code
   CdNotify,      // a play of the virtual disc has finished; code: notification code
   Raise,         // another copy of the program asked this one to come to the front
+  PadDown,       // only after EnablePadEvents: code: the pad (0 or 1); button: its button number
+  PadUp,         // (1..kPadButtons, as in PadReading) or one of the kPadDir… directions
 };
+
+// A pad's stick or d-pad pushed in a direction (PadDown) and let go (PadUp), as a pad event's button.
+constexpr uint32_t kPadDirUp = 0x101, kPadDirDown = 0x102, kPadDirLeft = 0x103, kPadDirRight = 0x104;
 
 struct Event {
   EventKind kind = EventKind::Quit;
   uint32_t key = 0;
+  uint32_t symbol = 0;
   int x = 0, y = 0;
   uint32_t button = 0;
   uint32_t code = 0;
@@ -91,15 +99,28 @@ struct PadReading {
 };
 // False when no pad is connected at that number (the reading is then left as it was).
 bool ReadPad(int pad, PadReading& out);
+// From now on the pads' buttons and directions also arrive as PadDown and PadUp events (for a
+// program that is worked with a pad through its events, as the launcher is; the game reads its
+// pads with ReadPad instead). Off at start.
+void EnablePadEvents(bool on);
+// What the key at a code's position shows in the current layout, as UTF-8 ("Z" on a US keyboard,
+// "Y" on a German one); the code's name in controls.ini when nothing better is known.
+std::string KeyLabel(uint32_t vk);
 
 // ---- window -----------------------------------------------------------------------------------
 struct WindowSpec {
   const char* titleSjis = "";  // caption as Shift-JIS bytes
-  bool fullScreen = false;     // desktop full screen, picture scaled to fit with its aspect kept
+  bool fullScreen = false;     // desktop full screen, the picture at the largest whole scale
   int width = 320;             // logical client size; the windowed form is shown at an integer
   int height = 240;            // scale picked for the desktop
   bool borderless = false;
   bool topmost = false;
+  // The player may resize the window (the picture keeps a whole scale, centred on black, and the
+  // window never gets smaller than the logical size) and switch between the window and full
+  // screen with Alt+Enter.
+  bool resizable = false;
+  // Present with the display's own vertical blank where the renderer offers it.
+  bool vsync = false;
 };
 
 bool OpenWindow(const WindowSpec& desc);
@@ -110,6 +131,10 @@ bool WindowIsFullScreen();
 int WindowScale();
 // Hands a 16-bit 5-6-5 picture of the logical size to the window.
 void PresentFrame(const uint16_t* pixels, int pitchInPixels, int width, int height);
+// True when PresentFrame waits for the display's own vertical blank at about 60 Hz (a renderer
+// with vertical sync on such a display), so that a caller need not wait for a blank of its own.
+// A reading from outside: recorded ('v1'; a recording without it had no such display).
+bool PresentWaitsForDisplayBlank();
 void ShowCursor(bool shown);
 // True when the mouse pointer lies over the window's client area.
 bool CursorOverClient();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/profile.h"
@@ -58,7 +59,7 @@ const Token* Next(char kind, const char* what) {
   const std::vector<Token>* tokens = r.pass < r.recording->passes.size() ? &r.recording->passes[r.pass] : nullptr;
   if (tokens && r.token < tokens->size()) {
     const Token& t = (*tokens)[r.token];
-    bool match = t.kind == kind || (kind == 'e' && std::strchr("-duymbrACDXQNR", t.kind) != nullptr);
+    bool match = t.kind == kind || (kind == 'e' && std::strchr("-duymbrghACDXQNR", t.kind) != nullptr);
     if (match) {
       ++r.token;
       return &t;
@@ -89,6 +90,8 @@ std::string EventToken(const Event& e) {
     case EventKind::Quit: std::snprintf(buf, sizeof buf, "Q%u", e.code); break;
     case EventKind::CdNotify: std::snprintf(buf, sizeof buf, "N%u", e.code); break;
     case EventKind::Raise: return "R";
+    case EventKind::PadDown: std::snprintf(buf, sizeof buf, "g%u,%u", e.code, e.button); break;
+    case EventKind::PadUp: std::snprintf(buf, sizeof buf, "h%u,%u", e.code, e.button); break;
   }
   return buf;
 }
@@ -119,6 +122,12 @@ bool TokenToEvent(const Token& t, Event& e) {
     case 'Q': e.kind = EventKind::Quit; e.code = t.v[0]; return true;
     case 'N': e.kind = EventKind::CdNotify; e.code = t.v[0]; return true;
     case 'R': e.kind = EventKind::Raise; return true;
+    case 'g':
+    case 'h':
+      e.kind = t.kind == 'g' ? EventKind::PadDown : EventKind::PadUp;
+      e.code = t.v[0];
+      e.button = t.v[1];
+      return true;
     default: return false;
   }
 }
@@ -171,7 +180,8 @@ bool ParseToken(const std::string& word, Token& t) {
       return *rest == 0;
     case 't': case 'd': case 'u': case 'y': case 'Q': case 'N': case 's':
       return ParseNumbers(rest, 1, t.v);
-    case 'm': return ParseNumbers(rest, 2, t.v);
+    case 'm': case 'g': case 'h': return ParseNumbers(rest, 2, t.v);
+    case 'v': return rest[0] == '1' && rest[1] == 0 && ParseNumbers(rest, 1, t.v);
     case 'b': case 'r': return ParseNumbers(rest, 3, t.v);
     case 'c': case 'a':
       return (rest[0] == '0' || rest[0] == '1') && rest[1] == 0 && ParseNumbers(rest, 1, t.v);
@@ -253,17 +263,19 @@ bool StartRecording(const std::string& path, const std::vector<std::string>& hea
   g_recorder->file = f;
   g_passNumber = 0;
   std::fprintf(f, "tarnel-recording 1\n# a session of Tarnel3: the settings file, then what the game read, pass by pass\n");
-  std::vector<uint8_t> ini;
-  std::string iniPath = ProfilePath("Tarnel3.ini");
-  if (!iniPath.empty() && ReadWholeFile(iniPath, ini, 1 << 20)) {
-    std::string text(ini.begin(), ini.end());
+  // The settings file and the players' keys as the game is about to read them.
+  for (const auto& [file, tag] : {std::make_pair("Tarnel3.ini", "ini"), std::make_pair(kControlsFile, "controls")}) {
+    std::vector<uint8_t> bytes;
+    std::string path = ProfilePath(file);
+    if (path.empty() || !ReadWholeFile(path, bytes, 1 << 20)) continue;
+    std::string text(bytes.begin(), bytes.end());
     size_t start = 0;
     while (start < text.size()) {
       size_t end = text.find('\n', start);
       if (end == std::string::npos) end = text.size();
       std::string l = text.substr(start, end - start);
       if (!l.empty() && l.back() == '\r') l.pop_back();
-      std::fprintf(f, "ini %s\n", Escape(l).c_str());
+      std::fprintf(f, "%s %s\n", tag, Escape(l).c_str());
       start = end + 1;
     }
   }
@@ -319,6 +331,10 @@ bool ParseRecording(const std::string& text, SessionRecording& out, std::string&
         out.iniLines.push_back(Unescape(line.substr(4)));
       } else if (line == "ini") {
         out.iniLines.emplace_back();
+      } else if (line.compare(0, 9, "controls ") == 0) {
+        out.controlsLines.push_back(Unescape(line.substr(9)));
+      } else if (line == "controls") {
+        out.controlsLines.emplace_back();
       } else if (line.compare(0, 6, "fight ") == 0 || line.compare(0, 9, "partners ") == 0) {
         out.fightLines.push_back(line);
       } else {
@@ -472,6 +488,20 @@ bool ReadCursorOverClient() {
   bool over = CurrentBackend().CursorOverClient();
   if (g_recorder) Add(over ? "c1" : "c0");
   return over;
+}
+
+bool ReadDisplayBlank() {
+  if (g_replayer) {
+    // Only a display that paces the presents was written down: anything else here means none.
+    Replayer& r = *g_replayer;
+    const std::vector<Token>* tokens = r.pass < r.recording->passes.size() ? &r.recording->passes[r.pass] : nullptr;
+    if (!tokens || r.token >= tokens->size() || (*tokens)[r.token].kind != 'v') return false;
+    ++r.token;
+    return true;
+  }
+  bool paced = CurrentBackend().PresentWaitsForBlank();
+  if (g_recorder && paced) Add("v1");
+  return paced;
 }
 
 uint32_t ReadTimeSeed() {

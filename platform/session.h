@@ -10,6 +10,8 @@
 //   # comments anywhere
 //   ini TEXT            one line of the settings file as it was when the game started
 //                       (%XX escapes for bytes below '!', above '~', and '%')
+//   controls TEXT       one line of the players' keys and buttons file (controls.ini), escaped the
+//                       same way; a recording without them was played with the default keys
 //   fight …, partners …  (written by the developer tools that start a fight directly; the replay
 //                       starts it at the same points)
 //   begin
@@ -20,6 +22,7 @@
 //   d<vk> u<vk> y<vk>   key down, key up, system key down
 //   m<x>,<y>            pointer moved (logical coordinates)
 //   b<button>,<x>,<y>   mouse button down;  r<button>,<x>,<y>  mouse button up
+//   g<pad>,<button>  h<pad>,<button>   a pad button (or direction) pressed, let go (pad events)
 //   A D C X             activated, deactivated, close asked, window destroyed
 //   Q<code> N<code> R   quit, CD play notification, raise request
 //   j<pad>:<x>,<y>,<buttons>,<connection>    a pad reading;  j<pad>=  the same as the last one;
@@ -27,6 +30,7 @@
 //   c0 c1               pointer outside / over the window
 //   s<seconds>          the calendar time read for the random seed
 //   a0 a1               no sound device / a sound device
+//   v1                  presenting waits for the display's own blank (only written when it does)
 //   k<code>[:reply]     an answer of the CD device (reply %XX-escaped like ini lines)
 //   n<op><code>[:hex]   a result of the network transport: the operation's letter (o open, h host,
 //                       s search, c connect, j join, w partner arrived, r receive), its result
@@ -63,6 +67,7 @@ struct Token {
 };
 struct SessionRecording {
   std::vector<std::string> iniLines;
+  std::vector<std::string> controlsLines;  // empty: the default keys and buttons
   std::vector<std::string> fightLines;  // the "fight" and "partners" lines of the header
   std::vector<std::vector<Token>> passes;
 };
@@ -92,6 +97,8 @@ uint32_t ReadClock();
 bool ReadExternalEvent(Event& event);
 bool ReadPadState(int pad, PadReading& out);
 bool ReadCursorOverClient();
+// Whether presenting waits for the display's blank; a replay that holds no 'v' here answers no.
+bool ReadDisplayBlank();
 uint32_t ReadTimeSeed();
 // Whether a sound device can be opened: asks `live` unless the answer comes from a replay.
 bool ReadAudioPresent(bool (*live)());

@@ -90,23 +90,27 @@ void ResetFrameClock() {
   FrameClock = plat::TimeMs();
 }
 
+void BackPressed() {
+  CdStop();
+  UnloadMatchResources();
+  if (SceneId == SceneLoading || SceneId == SceneTitle) {
+    Quit();
+  } else {
+    SceneId = SceneLoading;
+    SceneStep = 0;
+  }
+}
+
+// The pause opens only from the fight and closes only once it waits for a choice (kept).
+void PausePressed() {
+  if (SceneId == SceneFight) OpenPause();
+  if (SceneId == ScenePause && SceneStep == 2) ClosePause();
+}
+
 void OnKeyDown(uint32_t vk) {
   LastKey = vk;
-  if (vk == plat::vk::Escape) {
-    CdStop();
-    UnloadMatchResources();
-    if (SceneId == SceneLoading || SceneId == SceneTitle) {
-      Quit();
-    } else {
-      SceneId = SceneLoading;
-      SceneStep = 0;
-    }
-  }
-  // F1 opens the pause only from the fight and closes it only once it waits for a choice (kept).
-  if (vk == plat::vk::F1) {
-    if (SceneId == SceneFight) OpenPause();
-    if (SceneId == ScenePause && SceneStep == 2) ClosePause();
-  }
+  if (vk == PlayerControls.key[plat::kKeyBack]) BackPressed();
+  if (vk == PlayerControls.key[plat::kKeyPause]) PausePressed();
   // The instant knock-out of the second fighter is a local-play key: in network play the host's
   // state decides the other player's match. During the knock-out it would leave a round ended by
   // the clock waiting for ever for a fall that never comes.
@@ -261,6 +265,7 @@ bool StartUp() {
   // One copy per user: a second copy sends the first to the front and ends.
   if (plat::AcquireSingleInstance("Tarnel3") == plat::InstanceResult::AlreadyRunning) return false;
   ReadGameSettings();
+  ReadPlayerControls();
   // DisplayMode 1 is the window; every other value is full screen.
   FullScreen = GameSettings.DisplayMode != 1;
   plat::WindowSpec desc;
@@ -269,6 +274,11 @@ bool StartUp() {
   desc.width = kScreenWidth;
   desc.height = kScreenHeight;
   desc.topmost = !FullScreen;
+  // The player may resize the window and switch to full screen and back (Alt+Enter); the picture
+  // keeps a whole scale either way. With the wait for the blank on, the display's own is used
+  // where it can be.
+  desc.resizable = true;
+  desc.vsync = GameSettings.VerticalSyncWait == 0;
   if (!plat::OpenWindow(desc)) {
     plat::ReleaseSingleInstance();
     return false;

@@ -125,6 +125,9 @@ void RunScene() {
   // 3. Both sides' devices.
   ReadPlayerInput(1, DeviceInput[0]);
   ReadPlayerInput(2, DeviceInput[1]);
+  // 3a. A pad's pause and back buttons, as the pause and back keys.
+  ReadPadMenuButtons();
+  if (QuitState == 2) return;  // the back button ended the game on the title
   // 4. Any player's button A ends the demonstration fight and goes back to the title.
   if (PlayMode == 5 && SceneId == SceneFight &&
       (DeviceInput[0].ButtonA == ButtonDown || DeviceInput[1].ButtonA == ButtonDown)) {

@@ -53,8 +53,14 @@ extern int32_t PlayMode;    // 0..2 single player, 3 network, 4 two players, 5 d
 
 // ---- shell operations ---------------------------------------------------------------------------
 namespace elSystem {
-// The game's key handler (Escape, F1, F2).
+// The game's key handler (the back key, the pause key, F2).
 void OnKeyDown(uint32_t vk);
+// What the back key (Escape unless the players chose another) and a pad's back button do: back to
+// the title, or on the title the end of the game.
+void BackPressed();
+// What the pause key (F1 unless the players chose another) and a pad's pause button do: the fight's
+// pause opens, or the pause closes once it waits for a choice.
+void PausePressed();
 // Orderly shutdown; runs once, later calls only return true.
 bool Quit();
 void ResetFrameClock();

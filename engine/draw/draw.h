@@ -62,6 +62,9 @@ extern Rect PresentSourceRect;
 extern int DisplayDepth;
 extern bool CanStretch;
 extern bool VSyncWait;
+// The platform's present waits for the display's own blank (about 60 Hz), which then stands for the
+// virtual one; read once by Screen.
+extern bool DisplayBlank;
 extern PixelFormat Format;
 // The windowed client size the shell keeps; Screen(-1, …) uses it.
 extern int WindowClientWidth, WindowClientHeight;

@@ -25,6 +25,7 @@ Rect PresentSourceRect = {0, 0, 320, 240};
 int DisplayDepth = 16;
 bool CanStretch = true;
 bool VSyncWait = true;
+bool DisplayBlank = false;
 PixelFormat Format;
 int WindowClientWidth = 320, WindowClientHeight = 240;
 
@@ -157,6 +158,7 @@ bool Screen(int width, int height, int placement) {
   // all of them. The software device counts as the hardware device.
   HardwareDevice = true;
   if (!plat::WindowIsOpen()) return ReportError(txt::kCtxScreen, txt::kMsgNoDirectDraw);
+  DisplayBlank = plat::PresentWaitsForDisplayBlank();
   DisplayDepth = 16;
   // 6. Back buffer.
   if (width <= 0 || height <= 0 || width > plat::kMaxPictureSide || height > plat::kMaxPictureSide)
@@ -200,7 +202,9 @@ void Present() {
     RestoreSurfaces();
     return;
   }
-  if (VSyncWait) WaitForVirtualBlank();
+  // The wait for the blank: the display's own where the platform's present waits for it (at the
+  // same 60 Hz), the virtual one otherwise.
+  if (VSyncWait && !DisplayBlank) WaitForVirtualBlank();
   const Rect& r = PresentSourceRect;
   plat::PresentFrame(BackBuffer.Row(r.top) + r.left, BackBuffer.pitch, r.right - r.left, r.bottom - r.top);
 }

@@ -10,10 +10,13 @@
 //   partners JOE REIA              (optional) the partners of the fight
 //   mode 4                         (optional) the PlayMode of the fight (4, two players, unless given)
 //   settings ControlMode=4 …       (optional) keys of the settings file over the defaults
+//   controls Side1A=Space …        (optional) the players' keys and pad buttons (controls.ini)
 //   seed 12345                     (optional) the calendar time the game reads for its random seed
 //   30 6 5                         30 frames: side 1 holds 6 (right), side 2 holds 5 (nothing)
 //   1 3A 5                         1 frame: side 1 down-right with A, side 2 neutral
-//   2 5 5 +F1                      2 frames with the F1 key held as well (+ESC, +1, +Z, …)
+//   2 5 5 +F1                      2 frames with the F1 key held as well (+ESC, +1, +Z, …), or
+//   1 5 5 +PAD1PAUSE               a pad's pause or back button (+PAD1BACK, +PAD2PAUSE, …; the
+//                                  side's pad must be in use under the control mode)
 //   expect 95 side2.Health < 124   after frame 95 (a range: 10-20), compare a value
 //   set 40 side2.Health 5          before frame 40 runs, put a value of the state (see
 //                                  GameStateSet) — to start a case from the state it needs
@@ -41,6 +44,7 @@ struct InputRun {
   int64_t frames = 0;
   PlayerInput side[2];
   std::vector<uint32_t> keys;  // further keys held (virtual-key codes)
+  bool padPause[2] = {}, padBack[2] = {};  // a side's pad pause and back buttons held
   int line = 0;
 };
 
@@ -62,6 +66,7 @@ struct Script {
   enum class Kind { Recorded, Start, Fight, Story } kind = Kind::Start;
   std::string description;
   std::vector<std::pair<std::string, std::string>> settings;  // over the defaults
+  std::vector<std::pair<std::string, std::string>> controls;  // the [Controls] keys given
   uint32_t seed = 1;
   int32_t fighters[2] = {0, 0};
   int32_t partners[2] = {-1, -1};  // -1: the main character's own
@@ -76,6 +81,8 @@ struct Script {
 
   int64_t InputFrames() const;
   int64_t LastExpectedFrame() const;
+  // The text of controls.ini the run starts with (empty: no file, the default keys).
+  std::string ControlsFileText() const;
 };
 
 // Reads either form; false with a message naming the line.

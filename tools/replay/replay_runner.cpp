@@ -13,6 +13,7 @@
 #include "engine/draw/draw.h"
 #include "engine/sound/sound.h"
 #include "platform/audio.h"
+#include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/instance.h"
@@ -69,6 +70,10 @@ class PrivateDirectories {
   void WriteSettings(const std::string& text) const {
     std::ofstream(root_ + "/config/tarnel3/Tarnel3.ini", std::ios::binary) << text;
   }
+  // The players' keys the run starts with; no file at all when there are none.
+  void WriteControls(const std::string& text) const {
+    if (!text.empty()) std::ofstream(root_ + "/config/tarnel3/" + plat::kControlsFile, std::ios::binary) << text;
+  }
 
  private:
   void Keep(const char* name) {
@@ -122,7 +127,8 @@ const InputRun* InputsOf(const Script& s, int64_t frame) {
 // set as key events, and the pad when the control mode gives the side one.
 class Devices {
  public:
-  Devices(plat::headless::HeadlessBackend& b, int32_t controlMode) : backend_(b), mode_(controlMode) {
+  Devices(plat::headless::HeadlessBackend& b, int32_t controlMode, const plat::ControlMap& map)
+      : backend_(b), mode_(controlMode), map_(map) {
     for (int side = 0; side < 2; ++side)
       if (UsesPad(side)) backend_.ConnectPad(side);
   }
@@ -133,7 +139,7 @@ class Devices {
     for (int side = 0; side < 2; ++side) {
       const PlayerInput& in = run ? run->side[side] : neutral;
       if (UsesPad(side)) {
-        SetPad(side, in);
+        SetPad(side, in, run && run->padPause[side], run && run->padBack[side]);
       } else {
         AddKeys(side, in, want);
       }
@@ -149,34 +155,38 @@ class Devices {
  private:
   bool UsesPad(int side) const { return side == 0 ? (mode_ == 2 || mode_ == 4) : (mode_ == 3 || mode_ == 4); }
 
-  void SetPad(int side, const PlayerInput& in) {
+  // The pad's buttons are the ones the side's A, B, C, pause and back are on.
+  void SetPad(int side, const PlayerInput& in, bool pause, bool back) {
     plat::PadReading& r = backend_.pads[side].reading;
     int d = in.Direction;
     r.x = (d == 1 || d == 4 || d == 7) ? 0u : (d == 3 || d == 6 || d == 9) ? 65535u : 32767u;
     r.y = (d >= 7) ? 0u : (d <= 3) ? 65535u : 32767u;
-    r.buttons = (in.ButtonB == ButtonDown ? 1u : 0u) | (in.ButtonA == ButtonDown ? 2u : 0u) |
-                (in.ButtonC == ButtonDown ? 4u : 0u);
+    r.buttons = 0;
+    auto hold = [&](bool down, int action) {
+      if (down) r.buttons |= 1u << (map_.pad[plat::SidePad(side, action)] - 1);
+    };
+    hold(in.ButtonA == ButtonDown, plat::kPadA);
+    hold(in.ButtonB == ButtonDown, plat::kPadB);
+    hold(in.ButtonC == ButtonDown, plat::kPadC);
+    hold(pause, plat::kPadPause);
+    hold(back, plat::kPadBack);
   }
 
-  static void AddKeys(int side, const PlayerInput& in, std::set<uint32_t>& keys) {
-    static const uint32_t kBind[2][7] = {
-        {plat::vk::Up, plat::vk::Right, plat::vk::Down, plat::vk::Left, plat::vk::Return, plat::vk::Shift,
-         plat::vk::Control},
-        {'T', 'H', 'B', 'F', 'Z', 'X', 'C'},
-    };
-    const uint32_t* k = kBind[side];
+  void AddKeys(int side, const PlayerInput& in, std::set<uint32_t>& keys) const {
+    auto k = [&](int action) { return map_.key[plat::SideKey(side, action)]; };
     int d = in.Direction;
-    if (d >= 7) keys.insert(k[0]);
-    if (d == 3 || d == 6 || d == 9) keys.insert(k[1]);
-    if (d <= 3) keys.insert(k[2]);
-    if (d == 1 || d == 4 || d == 7) keys.insert(k[3]);
-    if (in.ButtonA == ButtonDown) keys.insert(k[4]);
-    if (in.ButtonB == ButtonDown) keys.insert(k[5]);
-    if (in.ButtonC == ButtonDown) keys.insert(k[6]);
+    if (d >= 7) keys.insert(k(plat::kKeyUp));
+    if (d == 3 || d == 6 || d == 9) keys.insert(k(plat::kKeyRight));
+    if (d <= 3) keys.insert(k(plat::kKeyDown));
+    if (d == 1 || d == 4 || d == 7) keys.insert(k(plat::kKeyLeft));
+    if (in.ButtonA == ButtonDown) keys.insert(k(plat::kKeyA));
+    if (in.ButtonB == ButtonDown) keys.insert(k(plat::kKeyB));
+    if (in.ButtonC == ButtonDown) keys.insert(k(plat::kKeyC));
   }
 
   plat::headless::HeadlessBackend& backend_;
   int32_t mode_;
+  plat::ControlMap map_;
   std::set<uint32_t> down_;
 };
 
@@ -245,6 +255,7 @@ class Runner {
     }
     if (!o_.wavPath.empty()) plat::CaptureAudio(&audio_);
     if (!o_.pngDir.empty()) std::filesystem::create_directories(o_.pngDir, ec);
+    dirs.WriteControls(s_.ControlsFileText());
     if (s_.kind == Script::Kind::Recorded) {
       std::string ini;
       for (const std::string& l : s_.recording.iniLines) ini += l + "\n";
@@ -296,7 +307,7 @@ class Runner {
   }
 
   void RunScripted() {
-    Devices devices(*backend_, SettingValue(s_, "ControlMode", 1));
+    Devices devices(*backend_, SettingValue(s_, "ControlMode", 1), plat::ParseControls(s_.ControlsFileText()));
     if (!StartUp()) {
       r_.error = "the game did not start";
       return;

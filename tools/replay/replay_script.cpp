@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "actors/assets.h"
+#include "platform/controls.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"
 #include "tools/replay/replay.h"
@@ -55,29 +56,19 @@ bool ParseInput(const std::string& w, PlayerInput& in) {
   return true;
 }
 
-bool KeyByName(const std::string& name, uint32_t& vk) {
-  std::string n = Upper(name);
-  struct Named {
-    const char* name;
-    uint32_t vk;
-  };
-  static const Named kNames[] = {
-      {"ESC", plat::vk::Escape}, {"ESCAPE", plat::vk::Escape}, {"ENTER", plat::vk::Return},
-      {"SPACE", plat::vk::Space}, {"F1", plat::vk::F1},        {"F2", plat::vk::F2},
-      {"SHIFT", plat::vk::Shift}, {"CTRL", plat::vk::Control}, {"UP", plat::vk::Up},
-      {"DOWN", plat::vk::Down},   {"LEFT", plat::vk::Left},    {"RIGHT", plat::vk::Right},
-  };
-  for (const Named& k : kNames) {
-    if (n == k.name) {
-      vk = k.vk;
-      return true;
-    }
+// A key held as well: "+F1", "+ESC", "+Z", … (the names of controls.ini), or a side's pad pause
+// or back button ("+PAD1PAUSE", "+PAD2BACK").
+bool ExtraInput(const std::string& word, InputRun& r) {
+  std::string n = Upper(word);
+  for (int side = 0; side < 2; ++side) {
+    std::string pad = "PAD" + std::to_string(side + 1);
+    if (n == pad + "PAUSE") return r.padPause[side] = true;
+    if (n == pad + "BACK") return r.padBack[side] = true;
   }
-  if (n.size() == 1 && ((n[0] >= 'A' && n[0] <= 'Z') || (n[0] >= '0' && n[0] <= '9'))) {
-    vk = static_cast<uint32_t>(n[0]);
-    return true;
-  }
-  return false;
+  uint32_t vk = plat::KeyByName(word);
+  if (vk == 0) return false;
+  r.keys.push_back(vk);
+  return true;
 }
 
 bool IsOperator(const std::string& op) {
@@ -95,6 +86,18 @@ int64_t Script::InputFrames() const {
   int64_t n = 0;
   for (const InputRun& r : inputs) n += r.frames;
   return n;
+}
+
+std::string Script::ControlsFileText() const {
+  if (kind == Kind::Recorded) {
+    std::string text;
+    for (const std::string& l : recording.controlsLines) text += l + "\n";
+    return text;
+  }
+  if (controls.empty()) return std::string();
+  std::string text = std::string("[") + plat::kControlsSection + "]\n";
+  for (const auto& [name, value] : controls) text += name + "=" + value + "\n";
+  return text;
 }
 
 int64_t Script::LastExpectedFrame() const {
@@ -186,6 +189,12 @@ bool ParseScript(const std::string& text, Script& out, std::string& error) {
         if (eq == std::string::npos || eq == 0) return Fail(error, lineNo, "settings are KEY=VALUE");
         out.settings.emplace_back(w[i].substr(0, eq), w[i].substr(eq + 1));
       }
+    } else if (w[0] == "controls") {
+      for (size_t i = 1; i < w.size(); ++i) {
+        size_t eq = w[i].find('=');
+        if (eq == std::string::npos || eq == 0) return Fail(error, lineNo, "controls are NAME=KEY (controls.ini)");
+        out.controls.emplace_back(w[i].substr(0, eq), w[i].substr(eq + 1));
+      }
     } else if (w[0] == "seed") {
       int64_t s;
       if (w.size() != 2 || !ParseStateNumber(w[1], s) || s < 0 || s > 0xFFFFFFFFll) return Fail(error, lineNo, "'seed N'");
@@ -232,11 +241,8 @@ bool ParseScript(const std::string& text, Script& out, std::string& error) {
       if (w.size() < 3 || !ParseStateNumber(w[0], r.frames) || r.frames < 1 || r.frames > 10000000 ||
           !ParseInput(w[1], r.side[0]) || !ParseInput(w[2], r.side[1]))
         return Fail(error, lineNo, "an input line is 'FRAMES SIDE1 SIDE2 [+KEY …]', for example '30 6 5' or '1 3A 5'");
-      for (size_t i = 3; i < w.size(); ++i) {
-        uint32_t vk;
-        if (w[i][0] != '+' || !KeyByName(w[i].substr(1), vk)) return Fail(error, lineNo, "unknown key " + w[i]);
-        r.keys.push_back(vk);
-      }
+      for (size_t i = 3; i < w.size(); ++i)
+        if (w[i][0] != '+' || !ExtraInput(w[i].substr(1), r)) return Fail(error, lineNo, "unknown key " + w[i]);
       out.inputs.push_back(r);
     }
   }
