@@ -25,21 +25,13 @@ char Mirrored(char c) {
   }
 }
 
-bool MatchAny(uint32_t slot, const char* const* motions) {
-  for (; *motions; ++motions)
-    if (MatchMotion(slot, *motions)) return true;
-  return false;
-}
-
 bool MatchRuleMotion(uint32_t slot, const char* motion) {
-  static const char* const kRising[] = {"623", "28", "252", nullptr};
-  static const char* const kRisingPlus[] = {"623", "28", "252", "17", "27", nullptr};
-  static const char* const k26or252[] = {"26", "252", nullptr};
   if (!motion) return true;
-  if (motion == kMotionRising) return MatchAny(slot, kRising);
-  if (motion == kMotionRisingPlus) return MatchAny(slot, kRisingPlus);
-  if (motion == kMotion26or252) return MatchAny(slot, k26or252);
-  return MatchMotion(slot, motion);
+  const char* motions[kMaxRuleMotions];
+  int n = RuleMotions(motion, motions, kMaxRuleMotions);
+  for (int i = 0; i < n; ++i)
+    if (MatchMotion(slot, motions[i])) return true;
+  return false;
 }
 
 bool ButtonsHold(MoveButtons b, int32_t a, int32_t bb) {
@@ -83,6 +75,20 @@ void WakeSideObject(uint32_t slot) {
 }
 
 }  // namespace
+
+int RuleMotions(const char* motion, const char** out, int capacity) {
+  static const char* const kRising[] = {"623", "28", "252"};
+  static const char* const kRisingPlus[] = {"623", "28", "252", "17", "27"};
+  static const char* const k26or252[] = {"26", "252"};
+  const char* const* list = &motion;
+  int n = motion ? 1 : 0;
+  if (motion == kMotionRising) list = kRising, n = 3;
+  if (motion == kMotionRisingPlus) list = kRisingPlus, n = 5;
+  if (motion == kMotion26or252) list = k26or252, n = 2;
+  if (n > capacity) n = capacity;
+  for (int i = 0; i < n; ++i) out[i] = list[i];
+  return n;
+}
 
 uint32_t ActionState(int action) {
   if (action == kSuper1) return 0x0824;

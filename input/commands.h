@@ -43,6 +43,11 @@ extern const char kMotionRising[];      // "623", "28" or "252"
 extern const char kMotionRisingPlus[];  // the rising group with "17" and "27" (DHAST)
 extern const char kMotion26or252[];     // "26" or "252" (GYRIL's super 2)
 
+// The motions a rule's motion stands for, in the order they are tried: the members of a group,
+// or the motion itself (none for a rule without a motion). At most `capacity`; returns how many.
+constexpr int kMaxRuleMotions = 5;
+int RuleMotions(const char* motion, const char** out, int capacity);
+
 // Actions: special 1..8 and the two supers.
 constexpr int kSuper1 = 9;
 constexpr int kSuper2 = 10;

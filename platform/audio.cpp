@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/audio_mixer.h"
@@ -29,6 +30,23 @@ std::array<std::string, Mixer::kChannels> g_labels;
 uint32_t g_lastNow = 0;
 uint64_t g_elapsedMs = 0, g_elapsedFrames = 0;
 std::vector<int16_t>* g_capture = nullptr;
+int g_volume[2] = {kMaxVolume, kMaxVolume};  // effects, music
+bool g_muted = false;
+
+// A volume step 0..10 as a gain: the square of its tenth, so that each step sounds about as far from
+// the next as the ear hears it.
+float VolumeGain(int v) {
+  float t = static_cast<float>(v) / static_cast<float>(kMaxVolume);
+  return t * t;
+}
+
+// The mixer takes the rate, the volumes and the mute (under the device's lock).
+void ConfigureMixer() {
+  g_mixer.SetRate(g_rate);
+  g_mixer.SetGroupGain(Mixer::Effects, VolumeGain(g_volume[0]));
+  g_mixer.SetGroupGain(Mixer::Music, VolumeGain(g_volume[1]));
+  g_mixer.SetMuted(g_muted);
+}
 
 void SDLCALL FillDeviceBuffer(void*, Uint8* stream, int len) {
   g_mixer.Mix(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len) / 4);
@@ -112,6 +130,7 @@ bool OpenSdlDevice() {
     return false;
   }
   g_rate = have.freq;
+  ConfigureMixer();
   SDL_PauseAudioDevice(g_sdlDevice, 0);
   return true;
 }
@@ -138,6 +157,7 @@ bool OpenAudio() {
     g_rate = kPreferredRate;
     g_lastNow = backend.TimeMs();
     g_elapsedMs = g_elapsedFrames = 0;
+    ConfigureMixer();
   }
   ++g_session;
   return true;
@@ -164,12 +184,12 @@ bool LoadAudioClip(const std::string& name, std::shared_ptr<const AudioClip>& ou
   return true;
 }
 
-int OpenChannel(std::shared_ptr<const AudioClip> clip, const std::string& label) {
+int OpenChannel(std::shared_ptr<const AudioClip> clip, const std::string& label, AudioGroup group) {
   if (!Ready() || !clip || clip->rate != g_rate) return -1;
   int ch;
   {
     Lock lock;
-    ch = g_mixer.Open(std::move(clip));
+    ch = g_mixer.Open(std::move(clip), group == AudioGroup::Music ? Mixer::Music : Mixer::Effects);
   }
   if (ch >= 0) g_labels[static_cast<size_t>(ch)] = label;
   return ch;
@@ -224,6 +244,20 @@ bool TakeChannelFinished(int channel) {
   if (!Ready()) return false;
   Lock lock;
   return g_mixer.TakeFinished(channel);
+}
+
+void SetAudioVolumes(int music, int effects) {
+  g_volume[0] = std::clamp(effects, 0, kMaxVolume);
+  g_volume[1] = std::clamp(music, 0, kMaxVolume);
+  Lock lock;
+  ConfigureMixer();
+}
+
+void SetAudioMuted(bool muted) {
+  if (muted == g_muted) return;
+  g_muted = muted;
+  Lock lock;
+  g_mixer.SetMuted(muted);
 }
 
 uint32_t AudioFinishCount() {

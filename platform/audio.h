@@ -32,9 +32,21 @@ int AudioRate();
 // (see ReadWaveFile) or its sound cannot be converted.
 bool LoadAudioClip(const std::string& name, std::shared_ptr<const AudioClip>& out);
 
+// What a sound is, for its volume: music (the pieces, the jingles, the virtual CD) or an effect
+// (sound effects and voices).
+enum class AudioGroup { Effects, Music };
+
 // A channel over the clip, which must have the device's rate; the label names it in the
 // headless record. -1 when the device is not open or every channel is taken.
-int OpenChannel(std::shared_ptr<const AudioClip> clip, const std::string& label);
+int OpenChannel(std::shared_ptr<const AudioClip> clip, const std::string& label,
+                AudioGroup group = AudioGroup::Effects);
+// The volumes of music and of effects and voices, 0 (silent) to 10 (as recorded); a value outside
+// is brought to the nearer end. Kept when the device is opened again.
+constexpr int kMaxVolume = 10;
+void SetAudioVolumes(int music, int effects);
+// Silences the output (with a short fade) while the program stands still, and brings it back; the
+// sounds play on underneath, so that nothing the game times by the clock is put out of step.
+void SetAudioMuted(bool muted);
 void CloseChannel(int channel);
 // Plays from the start of the channel's range, once or looping; a playing channel starts again.
 void PlayChannel(int channel, bool loop);

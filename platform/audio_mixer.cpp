@@ -1,10 +1,21 @@
 #include "platform/audio_mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace plat {
 
-int Mixer::Open(std::shared_ptr<const AudioClip> clip) {
+void Mixer::SetGroupGain(Group group, float gain) { groupGain_[group] = std::clamp(gain, 0.0f, 1.0f); }
+
+void Mixer::SetRate(int rate) {
+  float frames = static_cast<float>(rate > 0 ? rate : 44100);
+  release_ = 1.0f - std::exp(-1000.0f / (kReleaseMs * frames));
+  muteStep_ = 1000.0f / (kMuteRampMs * frames);
+}
+
+void Mixer::SetMuted(bool muted) { muteTarget_ = muted ? 0.0f : 1.0f; }
+
+int Mixer::Open(std::shared_ptr<const AudioClip> clip, Group group) {
   if (!clip || clip->Frames() == 0 || clip->Frames() > UINT32_MAX) return -1;
   for (int ch = 0; ch < kChannels; ++ch) {
     Channel& c = channels_[ch];
@@ -13,6 +24,7 @@ int Mixer::Open(std::shared_ptr<const AudioClip> clip) {
     c.samples = clip->samples.data();
     c.end = static_cast<uint32_t>(clip->Frames());
     c.clip = std::move(clip);
+    c.group = group;
     c.used = true;
     return ch;
   }
@@ -87,12 +99,12 @@ void Mixer::Finish(Channel& c) {
 void Mixer::Mix(int16_t* out, size_t frames) {
   while (frames > 0) {
     size_t piece = std::min(frames, kPieceFrames);
-    int32_t* sum = sum_.data();
-    std::fill(sum, sum + piece * 2, 0);
+    for (auto& sum : sum_) std::fill(sum.begin(), sum.begin() + static_cast<std::ptrdiff_t>(piece * 2), 0);
     // Downwards, so that a channel that ends and is swapped out of the list is not skipped.
     for (int i = activeCount_ - 1; i >= 0; --i) {
       int ch = active_[i];
       Channel& c = channels_[ch];
+      int32_t* sum = sum_[c.group].data();
       size_t done = 0;
       while (done < piece) {
         size_t take = std::min<size_t>(piece - done, c.end - c.pos);
@@ -113,10 +125,38 @@ void Mixer::Mix(int16_t* out, size_t frames) {
         }
       }
     }
-    for (size_t k = 0; k < piece * 2; ++k) out[k] = static_cast<int16_t>(std::clamp(sum[k], -32768, 32767));
+    Limit(out, piece);
     out += piece * 2;
     frames -= piece;
   }
+}
+
+// The two groups at their volumes and the headroom, then the limiter, frame by frame (both sides
+// of a frame get the same gain, so that the picture of the sound does not move).
+void Mixer::Limit(int16_t* out, size_t piece) {
+  const int32_t* music = sum_[Music].data();
+  const int32_t* effects = sum_[Effects].data();
+  const float gm = groupGain_[Music] * kHeadroom, ge = groupGain_[Effects] * kHeadroom;
+  float g = limiterGain_;
+  for (size_t f = 0; f < piece; ++f) {
+    float l = static_cast<float>(music[2 * f]) * gm + static_cast<float>(effects[2 * f]) * ge;
+    float r = static_cast<float>(music[2 * f + 1]) * gm + static_cast<float>(effects[2 * f + 1]) * ge;
+    float peak = std::max(std::fabs(l), std::fabs(r));
+    g += (1.0f - g) * release_;
+    if (peak * g > kKnee) {
+      // Above the knee a peak x comes out as knee + over / (1 + over / room): as loud as it is
+      // just past the knee, ever closer to the ceiling beyond it, never at it.
+      float over = peak - kKnee;
+      float allowed = kKnee + over / (1.0f + over / (kCeiling - kKnee));
+      g = std::min(g, allowed / peak);
+    }
+    if (mute_ != muteTarget_)
+      mute_ = mute_ < muteTarget_ ? std::min(muteTarget_, mute_ + muteStep_) : std::max(muteTarget_, mute_ - muteStep_);
+    float k = g * mute_;
+    out[2 * f] = static_cast<int16_t>(std::lrint(std::clamp(l * k, -kCeiling, kCeiling)));
+    out[2 * f + 1] = static_cast<int16_t>(std::lrint(std::clamp(r * k, -kCeiling, kCeiling)));
+  }
+  limiterGain_ = g;
 }
 
 void Mixer::Advance(uint64_t frames) {

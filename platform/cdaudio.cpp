@@ -183,7 +183,7 @@ bool PrepareClip(size_t first, size_t last) {
     clip->samples.insert(clip->samples.end(), part->samples.begin(), part->samples.begin() + copy * 2);
     clip->samples.resize(clip->samples.size() + (frames - copy) * 2, 0);
   }
-  g_channel = OpenChannel(clip, "cdaudio");
+  g_channel = OpenChannel(clip, "cdaudio", AudioGroup::Music);
   if (g_channel < 0) return false;
   g_channelSession = AudioSession();
   g_clip = std::move(clip);

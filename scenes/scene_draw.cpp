@@ -12,6 +12,7 @@
 #include "engine/draw/draw.h"
 #include "platform/canvas.h"
 #include "net/net.h"
+#include "scenes/move_list.h"
 #include "scenes/scenes.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
@@ -334,6 +335,7 @@ void DrawScene() {
   }
   BlockWipe(WipeCellW, WipeCellH, WipeProgress);
   if (PlayMode == 3 && SceneId == ScenePause) NetStatsOverlay();
+  if (SceneId == ScenePause) DrawMoveListOverlay();
 }
 
 void ScrollCamera() {

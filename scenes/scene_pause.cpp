@@ -6,6 +6,7 @@
 #include "actors/assets.h"
 #include "engine/sound/music.h"
 #include "input/input.h"
+#include "scenes/move_list.h"
 #include "scenes/scenes.h"
 #include "shell/dispatch.h"
 #include "shell/shell.h"
@@ -88,6 +89,7 @@ void OpenPause() {
 void ClosePause() {
   // The pictures go with the pause (left to the fight, they would stay up through a hit-stop).
   RemovePictures();
+  CloseMoveList();
   if (PlayMode == 3) {
     SideInput[0] = PausedInput[0];
     SideInput[1] = PausedInput[1];
@@ -105,6 +107,8 @@ void PauseScene() {
       o.X -= (o.X - PauseTarget[i]) / 2;
     }
   }
+  // The move list, while it is open, takes the inputs; the pause waits.
+  if (MoveListFrame()) return;
   switch (SceneStep) {
     case 0:
       PausePanel[Panel] = Picture(kPanelCell, 480, 120);

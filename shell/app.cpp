@@ -6,6 +6,7 @@
 #include "engine/sound/sound.h"
 #include "input/input.h"
 #include "net/net.h"
+#include "platform/audio.h"
 #include "platform/cdaudio.h"
 #include "platform/instance.h"
 #include "platform/random.h"
@@ -251,7 +252,10 @@ bool MainLoopPass() {
   }
   // An inactive window waits for events, except while a network session exists: its partner
   // plays in step with it and would stop too (two windows on one screen could never play).
-  if (!AppActive && !NetEntered) {
+  // While the game stands still its sound is silent too (and comes back with the next frame).
+  bool standsStill = !AppActive && !NetEntered;
+  plat::SetAudioMuted(standsStill);
+  if (standsStill) {
     plat::WaitEvent();
     return true;
   }
@@ -265,6 +269,7 @@ bool StartUp() {
   // One copy per user: a second copy sends the first to the front and ends.
   if (plat::AcquireSingleInstance("Tarnel3") == plat::InstanceResult::AlreadyRunning) return false;
   ReadGameSettings();
+  ReadSoundVolumes();
   ReadPlayerControls();
   // DisplayMode 1 is the window; every other value is full screen.
   FullScreen = GameSettings.DisplayMode != 1;

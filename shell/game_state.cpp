@@ -17,6 +17,7 @@
 #include "input/input.h"
 #include "net/net.h"
 #include "platform/random.h"
+#include "scenes/move_list.h"
 #include "scenes/scenes.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
@@ -529,6 +530,9 @@ uint64_t GameStateHash() {
   h.Value(ContinueTarget);
   h.Value(PauseChoice);
   h.Value(ContinueChoice);
+  h.Value(MoveListStep);
+  h.Value(MoveListSide);
+  h.Value(MoveListPage);
   for (const PlayerInput& in : PausedInput) HashInput(h, in);
   // ---- end of the knock-out, the match result, the pause and the continue screen ----
   // Music: which piece is where in its play.
@@ -590,6 +594,7 @@ bool GameStateValue(const std::string& name, int64_t& v) {
       // ---- the knock-out, the match result, the pause and the continue screen ----
       {"FramePeriod", FramePeriod},   {"StoryChapter", StoryChapter}, {"MatchWinner", MatchWinner},
       {"WinQuote", WinQuote},         {"PauseChoice", PauseChoice},   {"ContinueChoice", ContinueChoice},
+      {"MoveListStep", MoveListStep}, {"MoveListSide", MoveListSide}, {"MoveListPage", MoveListPage},
       {"KnockOutBanner", KnockOutBanner}, {"RoundWinnerPortrait", RoundWinnerPortrait},
       {"WinnerBanner", WinnerBanner}, {"ResultPortrait", ResultPortrait}, {"QuoteActor", QuoteActor},
       // ---- end of the knock-out, the match result, the pause and the continue screen ----

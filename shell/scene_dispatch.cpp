@@ -12,6 +12,7 @@
 #include "input/input.h"
 #include "net/net.h"
 #include "platform/random.h"
+#include "scenes/move_list.h"
 #include "scenes/scenes.h"
 #include "shell/dispatch.h"
 #include "shell/settings.h"
@@ -115,6 +116,7 @@ void ResetGameFlow() {
   }
   PauseChoice = 1;
   ContinueChoice = 1;
+  CloseMoveList();
 }
 
 void RunScene() {

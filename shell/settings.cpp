@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "build_config.h"
+#include "platform/audio.h"
 #include "platform/profile.h"
 
 GameSettingsRecord GameSettings;
@@ -29,6 +30,16 @@ void ReadGameSettings() {
   GameSettings.Password = ReadKey("Password");
   GameSettings.MusicOnOff = ReadKey("MusicOnOff");
   GameSettings.GameSpeed = ReadKey("GameSpeed");
+}
+
+void ReadSoundVolumes() {
+  auto volume = [](const char* key) {
+    char buffer[64];
+    std::memset(buffer, 0, sizeof buffer);
+    plat::ProfileGetString(kSettingsSection, key, "NoExist", buffer, sizeof buffer, kSettingsFile);
+    return std::strcmp(buffer, "NoExist") == 0 ? plat::kMaxVolume : plat::DecimalValue(buffer);
+  };
+  plat::SetAudioVolumes(volume("MusicVolume"), volume("EffectsVolume"));
 }
 
 bool UnlockKeySet(const char* key) {

@@ -28,6 +28,10 @@ constexpr char kUnlockOldCollet[] = "OldCollet";
 
 // Reads the nine keys; a missing key or file reads as 0, text by the C library's decimal rule.
 void ReadGameSettings();
+// The volumes of music and of effects and voices (keys MusicVolume and EffectsVolume, 0..10; a
+// missing key is 10, a value outside is brought to the nearer end), handed to the sound device.
+// They change nothing of the game's state.
+void ReadSoundVolumes();
 // True when the key's text differs from "NoExist" (even when empty).
 bool UnlockKeySet(const char* key);
 // Writes key = "Exist". Failures are silent (the character stays locked).

@@ -126,6 +126,8 @@ bool DrawQuad(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3, in
 void GrabScreen(int obj, int left, int top, int right, int bottom);
 void FillBlack(int left, int top, int right, int bottom);
 void DrawBox(int left, int top, int right, int bottom, uint32_t fill, uint32_t outline, int outlineWidth);
+// A line from (x0, y0) to (x1, y1), the end point not drawn, clipped to ClipRect; colour 0x00BBGGRR.
+void DrawLine(int x0, int y0, int x1, int y1, uint32_t colour, int width);
 // A rounded box (right and bottom exclusive) filled with a diagonal cross hatch on an opaque
 // background and outlined with a one-pixel pen; colours 0x00BBGGRR.
 void DrawHatchedRoundBox(int left, int top, int right, int bottom, int ellipseW, int ellipseH, uint32_t hatch,

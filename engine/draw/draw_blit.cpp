@@ -431,6 +431,19 @@ void DrawBox(int left, int top, int right, int bottom, uint32_t fill, uint32_t o
   plat::DrawRectangle(canvas, left, top, right, bottom, pen, brush);
 }
 
+void DrawLine(int x0, int y0, int x1, int y1, uint32_t colour, int width) {
+  if (!Drawable()) return;
+  plat::Canvas canvas(BackBuffer.pixels.data(), BackBuffer.width, BackBuffer.height, BackBuffer.pitch);
+  canvas.clipLeft = std::max(0, ClipRect.left);
+  canvas.clipTop = std::max(0, ClipRect.top);
+  canvas.clipRight = std::min(BackBuffer.width, ClipRect.right);
+  canvas.clipBottom = std::min(BackBuffer.height, ClipRect.bottom);
+  plat::Pen pen;
+  pen.colour = PixelFromColour(colour);
+  pen.width = width;
+  plat::DrawLine(canvas, x0, y0, x1, y1, pen);
+}
+
 void DrawHatchedRoundBox(int left, int top, int right, int bottom, int ellipseW, int ellipseH, uint32_t hatch,
                          uint32_t outline, uint32_t background) {
   if (!Drawable()) return;

@@ -95,9 +95,14 @@ int LoadObject(const char* name, int mixCount) {
   if (!plat::ConvertWave(wave, plat::AudioRate(), *clip)) return Fail(txt::kMsgNoSoundBuffer);
   std::shared_ptr<const plat::AudioClip> shared = std::move(clip);
 
+  // The music pieces and jingles live in bgm\ and take the music's volume; everything else (the
+  // effects and the voices) takes the effects' volume.
+  bool music = (name[0] | 0x20) == 'b' && (name[1] | 0x20) == 'g' && (name[2] | 0x20) == 'm' &&
+               (name[3] == '\\' || name[3] == '/');
+  plat::AudioGroup group = music ? plat::AudioGroup::Music : plat::AudioGroup::Effects;
   SoundObject& o = Objects[object];
   for (int b = 0; b < n; ++b) {
-    o.buffers[b] = plat::OpenChannel(shared, name);
+    o.buffers[b] = plat::OpenChannel(shared, name, group);
     if (o.buffers[b] < 0) {
       for (int k = 0; k < b; ++k) plat::CloseChannel(o.buffers[k]);
       MarkFree(o);

@@ -1,5 +1,8 @@
 // The platform's sound pieces: the WAV reader and its checks, the conversion to the device
 // format, the mixer, and the virtual disc behind the CD audio commands.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -176,10 +179,13 @@ std::shared_ptr<const plat::AudioClip> Constant(int16_t value, size_t frames) {
   return clip;
 }
 
-TEST(Mixer, SumsChannelsWithSaturationAndEndsOrLoopsThem) {
+// What the mixer makes of a sum that stays below the limiter's knee: the sum with the headroom.
+int16_t Quiet(int sum) { return static_cast<int16_t>(std::lrint(sum * plat::Mixer::kHeadroom)); }
+
+TEST(Mixer, SumsChannelsAndEndsOrLoopsThem) {
   auto mixer = std::make_unique<plat::Mixer>();
-  int a = mixer->Open(Constant(20000, 4));
-  int b = mixer->Open(Constant(20000, 6));
+  int a = mixer->Open(Constant(2000, 4));
+  int b = mixer->Open(Constant(1000, 6));
   int c = mixer->Open(Constant(-100, 3));
   ASSERT_GE(a, 0);
   mixer->Play(a, false);
@@ -187,31 +193,81 @@ TEST(Mixer, SumsChannelsWithSaturationAndEndsOrLoopsThem) {
   mixer->Play(c, false);
   std::vector<int16_t> out(2 * 10, 1);
   mixer->Mix(out.data(), 10);
-  // Frames 0-2: all three, clipped; frame 3: a and b; 4-5: b alone; 6-9: b again from its start.
-  EXPECT_EQ(out[0], 32767);
-  EXPECT_EQ(out[6], 32767);
-  EXPECT_EQ(out[8], 20000);
-  EXPECT_EQ(out[19], 20000);
+  // Frames 0-2: all three; frame 3: a and b; 4-5: b alone; 6-9: b again from its start.
+  EXPECT_EQ(out[0], Quiet(2900));
+  EXPECT_EQ(out[6], Quiet(3000));
+  EXPECT_EQ(out[8], Quiet(1000));
+  EXPECT_EQ(out[19], Quiet(1000));
   EXPECT_FALSE(mixer->Playing(a));
   EXPECT_TRUE(mixer->TakeFinished(a));
   EXPECT_FALSE(mixer->TakeFinished(a));
   EXPECT_FALSE(mixer->TakeFinished(b));
   EXPECT_TRUE(mixer->Playing(b));
   EXPECT_EQ(mixer->PlayingCount(), 1);
-  // Negative sums clip at the bottom.
-  int d = mixer->Open(Constant(-30000, 8));
-  int e = mixer->Open(Constant(-30000, 8));
+  // A stopped channel is rewound; closing frees it for the next clip.
+  int d = mixer->Open(Constant(-300, 8));
   mixer->Stop(b);
   mixer->Play(d, false);
-  mixer->Play(e, false);
   mixer->Mix(out.data(), 2);
-  EXPECT_EQ(out[0], -32768);
-  // A stopped channel is rewound; closing frees it for the next clip.
+  EXPECT_EQ(out[0], Quiet(-300));
   mixer->Stop(d);
   EXPECT_EQ(mixer->Get(d)->pos, 0u);
-  mixer->Close(e);
-  EXPECT_EQ(mixer->Get(e), nullptr);
-  EXPECT_EQ(mixer->Open(Constant(1, 1)), e);
+  mixer->Close(d);
+  EXPECT_EQ(mixer->Get(d), nullptr);
+  EXPECT_EQ(mixer->Open(Constant(1, 1)), d);
+}
+
+// Sums far beyond full scale, of either sign, are turned down below it (never clipped), both
+// sides of a frame alike; a sum below the knee is left alone; and the gain comes back within a
+// fraction of a second once the loud part ends.
+TEST(Mixer, LimitsLoudSumsSmoothlyBelowFullScale) {
+  auto mixer = std::make_unique<plat::Mixer>();
+  constexpr size_t kLoud = 4410, kQuiet = 22050;  // 0.1 s loud, then 0.5 s of a quiet sound
+  for (int16_t v : {30000, 30000, 30000, -32768}) mixer->Play(mixer->Open(Constant(v, kLoud)), false);
+  auto quiet = std::make_shared<plat::AudioClip>();
+  quiet->rate = 44100;
+  for (size_t f = 0; f < kLoud + kQuiet; ++f) quiet->samples.insert(quiet->samples.end(), {4000, -4000});
+  mixer->Play(mixer->Open(quiet), false);
+  std::vector<int16_t> out(2 * (kLoud + kQuiet));
+  mixer->Mix(out.data(), kLoud + kQuiet);
+  int peak = 0;
+  for (size_t f = 0; f < kLoud; ++f) {
+    peak = std::max(peak, std::abs(static_cast<int>(out[2 * f])));
+    EXPECT_LT(std::abs(out[2 * f]), 32767) << f;
+    // One gain for both sides: the picture stays where it was.
+    EXPECT_NEAR(std::abs(out[2 * f + 1]), 53232.0 / 61232.0 * std::abs(out[2 * f]), 2.0) << f;
+  }
+  EXPECT_GT(peak, plat::Mixer::kKnee) << "a loud moment stays loud";
+  EXPECT_LE(peak, static_cast<int>(plat::Mixer::kCeiling) + 1);
+  // The gain drops at once and recovers smoothly: never a jump upwards of more than a little.
+  for (size_t f = kLoud + 1; f < kLoud + kQuiet; ++f) EXPECT_LE(out[2 * f] - out[2 * f - 2], 4) << f;
+  EXPECT_EQ(out[2 * (kLoud + kQuiet - 1)], Quiet(4000)) << "recovered within half a second";
+  EXPECT_NEAR(mixer->LimiterGain(), 1.0f, 1e-3f);
+}
+
+// Each group has its own volume; muting fades the output out while the channels play on.
+TEST(Mixer, GroupVolumesAndMuting) {
+  auto mixer = std::make_unique<plat::Mixer>();
+  int music = mixer->Open(Constant(1000, 44100), plat::Mixer::Music);
+  int effect = mixer->Open(Constant(2000, 44100), plat::Mixer::Effects);
+  mixer->Play(music, false);
+  mixer->Play(effect, false);
+  std::vector<int16_t> out(2 * 1000);
+  mixer->SetGroupGain(plat::Mixer::Music, 0.0f);
+  mixer->Mix(out.data(), 1);
+  EXPECT_EQ(out[0], Quiet(2000));
+  mixer->SetGroupGain(plat::Mixer::Music, 0.5f);
+  mixer->SetGroupGain(plat::Mixer::Effects, 0.25f);
+  mixer->Mix(out.data(), 1);
+  EXPECT_EQ(out[0], Quiet(500 + 500));
+  mixer->SetMuted(true);
+  mixer->Mix(out.data(), 1000);
+  EXPECT_GT(out[0], 0) << "faded, not cut";
+  EXPECT_EQ(out[2 * 999], 0);
+  EXPECT_EQ(mixer->Get(music)->pos, 1002u) << "the sounds play on underneath";
+  mixer->SetMuted(false);
+  mixer->Mix(out.data(), 1000);
+  EXPECT_EQ(out[2 * 999], Quiet(1000));
 }
 
 TEST(Mixer, PlaysOnlyTheRangeAndAdvancesWithoutSound) {
@@ -224,8 +280,8 @@ TEST(Mixer, PlaysOnlyTheRangeAndAdvancesWithoutSound) {
   mixer->Play(ch, false);
   std::vector<int16_t> out(2 * 12);
   mixer->Mix(out.data(), 12);
-  EXPECT_EQ(out[0], 10);
-  EXPECT_EQ(out[18], 19);
+  EXPECT_EQ(out[0], Quiet(10));
+  EXPECT_EQ(out[18], Quiet(19));
   EXPECT_EQ(out[20], 0);  // past the range: silence
   EXPECT_TRUE(mixer->TakeFinished(ch));
   uint32_t finishes = mixer->FinishCount();
