@@ -1,14 +1,17 @@
 #include "launcher/launcher_model.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 #include "build_config.h"
+#include "platform/audio.h"
 #include "platform/drives.h"
 #include "platform/platform.h"
 #include "platform/profile.h"
+#include "platform/sjis.h"
 
 namespace launcher {
 
@@ -43,14 +46,46 @@ struct SettingsPanel {
   int8_t TMainForm::*field;
   void (TMainForm::*mark)();
   int texts;
+  int closeRow;
 };
 
 const SettingsPanel kSettingsPanels[] = {
-    {Panel3, DisplayPanel, 3, 2, &TMainForm::DisplayMode, &TMainForm::MarkDisplayMode, 0},
-    {Panel4, MusicPanel, 4, 5, &TMainForm::MusicOnOff, &TMainForm::MarkMusic, 1},
-    {Panel5, ControlsPanel, 6, 7, &TMainForm::ControlMode, &TMainForm::MarkControlMode, 2},
-    {Panel6, DetailPanel, 0, 9, nullptr, nullptr, 3},
+    {Panel3, DisplayPanel, 3, 2, &TMainForm::DisplayMode, &TMainForm::MarkDisplayMode, 0, 3},
+    {Panel4, MusicPanel, 4, 5, &TMainForm::MusicOnOff, &TMainForm::MarkMusic, 1, 3},
+    {Panel5, ControlsPanel, 6, 7, &TMainForm::ControlMode, &TMainForm::MarkControlMode, 2, 5},
+    {Panel6, DetailPanel, 0, 9, nullptr, nullptr, 3, 5},
+    // The keys panel's question is whether to go back to the default keys.
+    {Panel7, KeysPanel, 10, 11, nullptr, nullptr, 4, kKeysCloseRow},
 };
+
+// A volume as read from the file: a missing key is full volume, a value outside 0..10 the nearer
+// end.
+int32_t ReadVolume(const char* key) {
+  char buffer[64];
+  std::memset(buffer, 0, sizeof buffer);
+  plat::ProfileGetString(kSettingsSection, key, "NoExist", buffer, sizeof buffer, kSettingsFile);
+  if (std::strcmp(buffer, "NoExist") == 0) return plat::kMaxVolume;
+  return std::clamp(plat::DecimalValue(buffer), 0, plat::kMaxVolume);
+}
+
+// "1P 上", "ポーズ", "2P パッド B": an action as the status lines name it.
+std::string KeyActionText(int action) {
+  if (action >= plat::kKeyPause) return texts::kKeyActions[7 + (action - plat::kKeyPause)];
+  return std::string(action < plat::kSideKeyActions ? "1P " : "2P ") + texts::kKeyActions[action % plat::kSideKeyActions];
+}
+
+std::string PadActionText(int action) {
+  int side = action / plat::kSidePadActions, a = action % plat::kSidePadActions;
+  return std::string(side == 0 ? "1P " : "2P ") + texts::kPad + " " + texts::kKeyActions[4 + a];
+}
+
+// What the key at a position shows in the current layout, as Shift-JIS.
+std::string KeyText(uint32_t vk) { return plat::Utf8ToSjis(plat::KeyLabel(vk)); }
+
+std::string PadButtonText(uint8_t button) {
+  if (button >= 1 && button <= 12) return texts::kPadButtons[button - 1];
+  return std::string(texts::kPadButton) + std::to_string(button);
+}
 
 }  // namespace
 
@@ -65,6 +100,9 @@ void TMainForm::FormCreate() {
   MenuState = Starting;
   ReturnState = 0;
   for (std::string& line : StatusLines) line.clear();
+  // The keys have a file of their own, read whether or not the settings file exists.
+  Controls = plat::LoadControls("tarnelcfg");
+  ControlsChanged = false;
   if (SettingsFileExists()) {
     AddStatusLine(texts::kReadingFile);
     LoadSettings();
@@ -75,6 +113,7 @@ void TMainForm::FormCreate() {
     DisplayMode = VerticalSyncWait = ControlMode = HalfBlend = AddBlend = EdgeBlend = MusicOnOff = 0;
     Password = TARNEL_LAUNCH_TOKEN;
     GameSpeed = 60;
+    MusicVolume = EffectsVolume = plat::kMaxVolume;
     FindNextCdDrive('A');
   }
   MenuState = MainMenu;
@@ -112,6 +151,8 @@ void TMainForm::LoadSettings() {
   Password = ReadKey("Password");
   MusicOnOff = Low8(ReadKey("MusicOnOff"));
   GameSpeed = ReadKey("GameSpeed");
+  MusicVolume = ReadVolume("MusicVolume");
+  EffectsVolume = ReadVolume("EffectsVolume");
 }
 
 bool TMainForm::SaveSettings() {
@@ -127,12 +168,23 @@ bool TMainForm::SaveSettings() {
       {"Password", text(Password)},
       {"MusicOnOff", text(MusicOnOff)},
       {"GameSpeed", text(GameSpeed)},
+      {"MusicVolume", text(MusicVolume)},
+      {"EffectsVolume", text(EffectsVolume)},
   };
-  if (plat::ProfileWriteStrings(kSettingsSection, values, kSettingsFile)) return true;
-  std::fprintf(stderr, "tarnelcfg: could not write the settings file %s\n",
-               plat::ProfilePath(kSettingsFile).c_str());
+  bool ok = true;
+  if (!plat::ProfileWriteStrings(kSettingsSection, values, kSettingsFile)) {
+    std::fprintf(stderr, "tarnelcfg: could not write the settings file %s\n",
+                 plat::ProfilePath(kSettingsFile).c_str());
+    ok = false;
+  }
+  // The keys' file is written only when they were changed here, so that a player who never
+  // opened the keys panel has none.
+  if (ControlsChanged && !plat::SaveControls(Controls)) {
+    std::fprintf(stderr, "tarnelcfg: could not write the keys file %s\n", plat::ProfilePath(plat::kControlsFile).c_str());
+    ok = false;
+  }
   std::fflush(stderr);
-  return false;
+  return ok;
 }
 
 void TMainForm::FindNextCdDrive(char start) {
@@ -158,8 +210,20 @@ void TMainForm::ShowCdDrive() { panels_[Panel4].box[2] = CdDrive ? std::string(1
 
 // The keyboard works the open panel's rows: each key stands for one row (any other key for the
 // panel's last row, cancel or close), so a key does exactly what a click on that row does.
-void TMainForm::FormKeyUp(uint32_t key) {
+void TMainForm::FormKeyUp(uint32_t key, uint32_t position) {
   if (outcome_ != Outcome::Running) return;
+  if (position == 0) position = key;
+  if (MenuState == Capturing) {
+    // Escape gives up; on a keys page any other key is the one asked for (by its position, as
+    // the game reads it); a pad page waits for a pad's button.
+    if (key == plat::vk::Escape || position == plat::vk::Escape) {
+      AddStatusLine(texts::kCancelled);
+      EndCapture();
+    } else if (!PadPage()) {
+      CaptureKey(position);
+    }
+    return;
+  }
   ClearHighlights();
   auto pick = [key](const char* keys, int other) {
     for (int row = 0; keys[row]; ++row)
@@ -172,9 +236,24 @@ void TMainForm::FormKeyUp(uint32_t key) {
       RowAction(Panel2, key == 'Y' ? 0 : 1, plat::vk::LButton);
       break;
     // Any other key in the main menu saves and closes, as the menu's close row does.
-    case MainMenu: RowAction(Panel1, pick("PGMOR", 5), plat::vk::LButton); break;
+    case MainMenu: RowAction(Panel1, key == 'K' ? kMainKeysRow : pick("PGMOR", 5), plat::vk::LButton); break;
     case DisplayPanel: RowAction(Panel3, pick("012", 3), plat::vk::LButton); break;
-    case MusicPanel: RowAction(Panel4, pick("OFD", 3), plat::vk::LButton); break;
+    // 1 and 2 raise and lower the music's volume, 3 and 4 the effects'.
+    case MusicPanel:
+      if (key >= '1' && key <= '4')
+        RowAction(Panel4, key <= '2' ? kMusicVolumeRow : kEffectsVolumeRow,
+                  (key - '1') % 2 == 0 ? plat::vk::LButton : plat::vk::RButton);
+      else
+        RowAction(Panel4, pick("OFD", 3), plat::vk::LButton);
+      break;
+    // 1..7 choose an action's row (when the page has it), P turns the page, R goes back to the
+    // defaults, any other key closes.
+    case KeysPanel:
+      if (key >= '1' && key <= '0' + kKeysActionRows)
+        RowAction(Panel7, kKeysFirstAction + static_cast<int>(key - '1'), plat::vk::LButton);
+      else
+        RowAction(Panel7, key == 'P' ? kKeysPageRow : key == 'R' ? kKeysResetRow : kKeysCloseRow, plat::vk::LButton);
+      break;
     // The stored value is one more than the digit shown; A (automatic) is 0.
     case ControlsPanel: RowAction(Panel5, pick("A0123", 5), plat::vk::LButton); break;
     // 1 and 2 are the speed row's left and right buttons: faster and slower.
@@ -200,6 +279,7 @@ bool TMainForm::HotZoneAt(int x, int y, PanelId& panel, int& row) const {
     if (!panels_[id].enabled) return false;
     for (int r = 0; r < layout.rowCount; ++r) {
       const RowLayout& z = layout.rows[r];
+      if (panels_[id].hidden[r]) continue;
       if (Inside(x - layout.left, y - layout.top, z.hotX, z.hotY, z.hotWidth, kRowHeight)) {
         panel = static_cast<PanelId>(id);
         row = r;
@@ -225,6 +305,7 @@ void TMainForm::HotZoneMouseUp(uint32_t button, int x, int y) {
   int row;
   if (!HotZoneAt(x, y, panel, row)) return;
   bool keepsHighlights = (panel == Panel4 && row == 2) || (panel == Panel1 && (row == 0 || row == 5));
+  if (panel == Panel4 && (row == kMusicVolumeRow || row == kEffectsVolumeRow)) keepsHighlights = true;
   if (!keepsHighlights) ClearHighlights();
   RowAction(panel, row, button);
 }
@@ -238,6 +319,7 @@ void TMainForm::RowAction(PanelId panel, int row, uint32_t button) {
         case 2: OpenMusicPanel(); break;
         case 3: OpenControlsPanel(); break;
         case 4: OpenDetailPanel(); break;
+        case kMainKeysRow: OpenKeysPanel(); break;
         default: CloseLauncher(); break;
       }
       break;
@@ -256,10 +338,18 @@ void TMainForm::RowAction(PanelId panel, int row, uint32_t button) {
         AskMusic();
       } else if (row == 2) {
         SearchDrive();
+      } else if (row == kMusicVolumeRow || row == kEffectsVolumeRow) {
+        // The left button raises the volume, the right or middle one lowers it; no question.
+        int32_t& v = row == kMusicVolumeRow ? MusicVolume : EffectsVolume;
+        v = std::clamp(v + (button == plat::vk::LButton ? 1 : -1), 0, plat::kMaxVolume);
+        ShowVolumes();
       } else {
         ReturnState = 5;
         CancelOrClose();
       }
+      break;
+    case Panel7:
+      KeysRowAction(row, button);
       break;
     case Panel5:
       if (row < 5) {
@@ -294,6 +384,95 @@ void TMainForm::RowAction(PanelId panel, int row, uint32_t button) {
   }
 }
 
+// ---- pads -------------------------------------------------------------------------------------------
+
+PanelId TMainForm::ActivePanel() const {
+  switch (MenuState) {
+    case MainMenu: return Panel1;
+    case DisplayPanel: return Panel3;
+    case MusicPanel: return Panel4;
+    case ControlsPanel: return Panel5;
+    case DetailPanel: return Panel6;
+    case KeysPanel: return Panel7;
+    case Confirming: return Panel2;
+    default: return PanelCount;
+  }
+}
+
+void TMainForm::PadDown(int pad, uint32_t button) {
+  if (outcome_ != Outcome::Running) return;
+  if (MenuState == Capturing) {
+    // A pad page takes the button pressed, on whichever pad; directions choose nothing.
+    if (PadPage() && button >= 1 && button <= plat::kPadButtons) CapturePadButton(static_cast<uint8_t>(button));
+    return;
+  }
+  PanelId panel = ActivePanel();
+  if (panel == PanelCount) return;
+  PanelView& view = panels_[panel];
+  const PanelLayout& layout = kPanels[panel];
+  // The cursor is the row's highlight, as the mouse gives it; the rows in the order they stand.
+  auto rowsByPlace = [&]() {
+    std::vector<int> rows;
+    for (int r = 0; r < layout.rowCount; ++r)
+      if (!view.hidden[r]) rows.push_back(r);
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+      return layout.rows[a].y != layout.rows[b].y ? layout.rows[a].y < layout.rows[b].y : layout.rows[a].x < layout.rows[b].x;
+    });
+    return rows;
+  };
+  switch (button) {
+    case plat::kPadDirUp:
+    case plat::kPadDirDown: {
+      std::vector<int> rows = rowsByPlace();
+      auto at = std::find(rows.begin(), rows.end(), view.highlightedRow);
+      int i = at == rows.end() ? -1 : static_cast<int>(at - rows.begin());
+      int n = static_cast<int>(rows.size());
+      i = button == plat::kPadDirDown ? (i + 1) % n : (i <= 0 ? n - 1 : i - 1);
+      view.highlightedRow = rows[static_cast<size_t>(i)];
+      return;
+    }
+    case plat::kPadDirLeft:
+    case plat::kPadDirRight: {
+      // Only the rows with a value to turn up or down: the speed, the volumes, the keys' page.
+      int row = view.highlightedRow;
+      bool turns = (panel == Panel6 && row == 0) ||
+                   (panel == Panel4 && (row == kMusicVolumeRow || row == kEffectsVolumeRow)) ||
+                   (panel == Panel7 && row == kKeysPageRow);
+      if (turns) RowAction(panel, row, button == plat::kPadDirRight ? plat::vk::LButton : plat::vk::RButton);
+      return;
+    }
+    case plat::kPadSouth:
+    case plat::kPadStart: {
+      int row = view.highlightedRow;
+      if (row < 0) {
+        view.highlightedRow = rowsByPlace().front();
+        return;
+      }
+      RowAction(panel, row, plat::vk::LButton);
+      break;
+    }
+    case plat::kPadEast:
+    case plat::kPadBackButton:
+      // Back: no to a question, a settings panel closed; the main menu stays.
+      if (panel == Panel2) {
+        panels_[Panel2].visible = false;
+        CancelOrClose();
+      } else {
+        for (const SettingsPanel& p : kSettingsPanels)
+          if (p.panel == panel) RowAction(panel, p.closeRow, plat::vk::LButton);
+      }
+      break;
+    default:
+      return;
+  }
+  // The cursor goes on in whatever panel is now open.
+  PanelId now = ActivePanel();
+  if (now != PanelCount && panels_[now].highlightedRow < 0) {
+    panels_[now].highlightedRow = 0;
+    while (panels_[now].hidden[panels_[now].highlightedRow]) ++panels_[now].highlightedRow;
+  }
+}
+
 // ---- panels and the question -------------------------------------------------------------------
 
 void TMainForm::OpenPanel(PanelId panel, int32_t state, int opening) {
@@ -317,6 +496,117 @@ void TMainForm::OpenMusicPanel() {
   OpenPanel(Panel4, MusicPanel, 1);
   MarkMusic();
   ShowCdDrive();
+  ShowVolumes();
+}
+
+void TMainForm::ShowVolumes() {
+  panels_[Panel4].box[kMusicVolumeRow] = std::to_string(MusicVolume);
+  panels_[Panel4].box[kEffectsVolumeRow] = std::to_string(EffectsVolume);
+}
+
+void TMainForm::OpenKeysPanel() {
+  if (MenuState != MainMenu) return;
+  OpenPanel(Panel7, KeysPanel, 4);
+  KeyPage = 0;
+  CaptureRow = -1;
+  ShowKeys();
+}
+
+int TMainForm::RowActionIndex(int row) const {
+  int i = row - kKeysFirstAction;
+  switch (KeyPage) {
+    case 0:
+    case 1: return i >= 0 && i < plat::kSideKeyActions ? plat::SideKey(KeyPage, i) : -1;
+    case 2: return i >= 0 && i < 2 ? plat::kKeyPause + i : -1;
+    case 3:
+    case 4: return i >= 0 && i < plat::kSidePadActions ? plat::SidePad(KeyPage - 3, i) : -1;
+    default: return -1;
+  }
+}
+
+std::string TMainForm::ActionName(int row) const {
+  int action = RowActionIndex(row);
+  if (action < 0) return std::string();
+  return PadPage() ? PadActionText(action) : KeyActionText(action);
+}
+
+void TMainForm::ShowKeys() {
+  PanelView& v = panels_[Panel7];
+  v.box[kKeysPageRow] = texts::kKeyPages[KeyPage];
+  for (int row = kKeysFirstAction; row < kKeysFirstAction + kKeysActionRows; ++row) {
+    int action = RowActionIndex(row);
+    v.hidden[row] = action < 0;
+    if (action < 0) continue;
+    // The action's name and the digit that chooses it; its key or button in the box.
+    int name = PadPage() ? 4 + action % plat::kSidePadActions
+               : action >= plat::kKeyPause ? 7 + action - plat::kKeyPause
+                                          : action % plat::kSideKeyActions;
+    v.label[row] = std::string(texts::kKeyActions[name]) + "(" + std::to_string(row - kKeysFirstAction + 1) + ")";
+    v.box[row] = PadPage() ? PadButtonText(Controls.pad[action]) : KeyText(Controls.key[action]);
+    v.framed[row] = row == CaptureRow;
+  }
+  if (v.highlightedRow >= 0 && v.hidden[v.highlightedRow]) v.highlightedRow = -1;
+}
+
+void TMainForm::KeysRowAction(int row, uint32_t button) {
+  if (row == kKeysPageRow) {
+    // The left button turns to the next page, the right or middle one to the one before.
+    KeyPage = (KeyPage + (button == plat::vk::LButton ? 1 : 4)) % 5;
+    ShowKeys();
+  } else if (row >= kKeysFirstAction && row < kKeysFirstAction + kKeysActionRows) {
+    if (RowActionIndex(row) < 0) return;
+    CaptureRow = row;
+    MenuState = Capturing;
+    panels_[Panel7].enabled = false;
+    AddStatusLine((texts::kQuoteOpen + ActionName(row) + texts::kSetting).c_str());
+    AddStatusLine(PadPage() ? texts::kPressButton : texts::kPressKey);
+    ShowKeys();
+  } else if (row == kKeysResetRow) {
+    Ask(Panel7, 10, texts::kResetQuestion);
+  } else {
+    ReturnState = 11;
+    CancelOrClose();
+  }
+}
+
+void TMainForm::CaptureKey(uint32_t position) {
+  int action = RowActionIndex(CaptureRow);
+  int other = plat::KeyConflict(Controls, action, position);
+  // Refused (a key the game keeps, or one another action has): the line says why, the prompt
+  // stays, and the next key is tried.
+  if (other == -2) {
+    AddStatusLine((texts::kQuoteOpen + KeyText(position) + texts::kKeyReserved).c_str());
+    return;
+  }
+  if (other >= 0) {
+    AddStatusLine((texts::kQuoteOpen + KeyText(position) + texts::kKeyTakenBy + KeyActionText(other) + texts::kKeyTaken).c_str());
+    return;
+  }
+  Controls.key[action] = position;
+  ControlsChanged = true;
+  AddStatusLine((texts::kQuoteOpen + ActionName(CaptureRow) + texts::kKeyTo + KeyText(position) + texts::kKeySet).c_str());
+  EndCapture();
+}
+
+void TMainForm::CapturePadButton(uint8_t button) {
+  int action = RowActionIndex(CaptureRow);
+  int other = plat::PadConflict(Controls, action, button);
+  if (other == -2) return;  // not a button a pad reading carries
+  if (other >= 0) {
+    AddStatusLine((texts::kQuoteOpen + PadButtonText(button) + texts::kKeyTakenBy + PadActionText(other) + texts::kKeyTaken).c_str());
+    return;
+  }
+  Controls.pad[action] = button;
+  ControlsChanged = true;
+  AddStatusLine((texts::kQuoteOpen + ActionName(CaptureRow) + texts::kKeyTo + PadButtonText(button) + texts::kKeySet).c_str());
+  EndCapture();
+}
+
+void TMainForm::EndCapture() {
+  CaptureRow = -1;
+  MenuState = KeysPanel;
+  panels_[Panel7].enabled = true;
+  ShowKeys();
 }
 
 void TMainForm::OpenControlsPanel() {
@@ -355,10 +645,18 @@ void TMainForm::ConfirmChoice() {
   panels_[Panel2].visible = false;
   for (const SettingsPanel& p : kSettingsPanels) {
     if (p.askReturn == 0 || p.askReturn != ReturnState) continue;
-    AddStatusLine(texts::kChoiceSet[p.texts]);
     MenuState = p.state;
-    this->*p.field = PendingChoice;
-    (this->*p.mark)();
+    if (p.field) {
+      AddStatusLine(texts::kChoiceSet[p.texts]);
+      this->*p.field = PendingChoice;
+      (this->*p.mark)();
+    } else {
+      // The keys panel asked whether to go back to the default keys and buttons.
+      AddStatusLine(texts::kResetDone);
+      Controls = plat::DefaultControls();
+      ControlsChanged = true;
+      ShowKeys();
+    }
     panels_[p.panel].enabled = true;  // the panel stays open
     return;
   }
@@ -440,7 +738,7 @@ void TMainForm::ChangeDetail() {
 
 void TMainForm::ClearHighlights() {
   // The detail panel's rows keep their highlight.
-  for (PanelId id : {Panel1, Panel3, Panel4, Panel5, Panel2}) panels_[id].highlightedRow = -1;
+  for (PanelId id : {Panel1, Panel3, Panel4, Panel5, Panel7, Panel2}) panels_[id].highlightedRow = -1;
 }
 
 // ---- leaving -------------------------------------------------------------------------------------

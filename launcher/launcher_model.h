@@ -9,10 +9,11 @@
 #include <string>
 
 #include "launcher/launcher_layout.h"
+#include "platform/controls.h"
 
 namespace launcher {
 
-// MenuState values. 5 and 7 are not states.
+// MenuState values. 5, 7 and 9 are not states.
 enum : int32_t {
   Starting = 0,
   Confirming = 1,
@@ -21,6 +22,8 @@ enum : int32_t {
   MusicPanel = 4,
   ControlsPanel = 6,
   DetailPanel = 8,
+  KeysPanel = 10,  // the players' keys and pad buttons
+  Capturing = 11,  // the keys panel waits for the key or button of one action
 };
 
 // What the window must do after a handler ran.
@@ -30,9 +33,11 @@ enum class Outcome { Running, Close, StartGame };
 struct PanelView {
   bool visible = false;
   bool enabled = false;
-  int highlightedRow = -1;       // the row under the mouse (teal), -1 none
+  int highlightedRow = -1;       // the row under the mouse or the pad's cursor (teal), -1 none
   bool framed[kMaxRows] = {};    // rows framed in silver as the current value
   std::string box[kMaxRows];     // value-box texts (rows with a box)
+  std::string label[kMaxRows];   // a label's text where it changes (empty: the layout's)
+  bool hidden[kMaxRows] = {};    // rows not shown (and taking nothing) on this page
 };
 
 // The settings file and its section.
@@ -57,6 +62,13 @@ class TMainForm {
   int8_t MusicOnOff = 0;
   char CdDrive = 0;  // 0: no letter; never saved
   int32_t GameSpeed = 0;
+  // The volumes of music and of effects and voices, 0..10 (a missing key reads as 10, a value
+  // outside is brought to the nearer end).
+  int32_t MusicVolume = 10;
+  int32_t EffectsVolume = 10;
+  // The players' keys and pad buttons (controls.ini), written only when changed here.
+  plat::ControlMap Controls = plat::DefaultControls();
+  bool ControlsChanged = false;
 
   // ---- the menu state
   int32_t MenuState = Starting;
@@ -64,9 +76,20 @@ class TMainForm {
   int8_t PendingChoice = 0;
   std::string StatusLines[kStatusLineCount];  // Shift-JIS; empty = free line
 
+  // ---- the keys panel
+  int32_t KeyPage = 0;        // 0, 1: a side's keys; 2: the shared keys; 3, 4: a side's pad
+  int32_t CaptureRow = -1;    // the action row waiting for its key or button
+
   // ---- events
   void FormCreate();
-  void FormKeyUp(uint32_t key);
+  // A key released: its code by the symbol it shows (the menus' letters) and by its position (what
+  // the game reads, and so what the keys panel sets; the symbol's code when not given).
+  void FormKeyUp(uint32_t key, uint32_t position = 0);
+  // A pad's button or direction pressed (plat::kPadDir… for directions): up and down move the
+  // cursor over the open panel's rows, left and right change a row's value, the bottom button
+  // chooses the row, the right button or back goes back; the keys panel takes a button for its
+  // action while it waits for one.
+  void PadDown(int pad, uint32_t button);
   // Mouse positions are window coordinates; buttons are plat::vk::LButton, RButton, MButton.
   void HotZoneMouseMove(int x, int y);
   void HotZoneMouseUp(uint32_t button, int x, int y);
@@ -86,6 +109,9 @@ class TMainForm {
   void OpenMusicPanel();
   void OpenControlsPanel();
   void OpenDetailPanel();
+  void OpenKeysPanel();
+  void ShowKeys();
+  void ShowVolumes();
   void AskDisplayMode();
   void AskMusic();
   void AskControlMode();
@@ -108,6 +134,16 @@ class TMainForm {
   void ShowCdDrive();
   bool HotZoneAt(int x, int y, PanelId& panel, int& row) const;
   void RowAction(PanelId panel, int row, uint32_t button);
+  void KeysRowAction(int row, uint32_t button);
+  void CaptureKey(uint32_t position);
+  void CapturePadButton(uint8_t button);
+  void EndCapture();
+  // The action a row of the current page stands for (plat::kKeyActions or, on a pad page,
+  // plat::kPadActions), -1 when none.
+  int RowActionIndex(int row) const;
+  bool PadPage() const { return KeyPage >= 3; }
+  std::string ActionName(int row) const;
+  PanelId ActivePanel() const;
 
   DriveQuery driveQuery_;
   PanelView panels_[PanelCount];

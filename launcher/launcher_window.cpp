@@ -76,8 +76,9 @@ void DrawPanel(plat::Canvas& canvas, const PanelLayout& layout, const PanelView&
   }
   for (int i = 0; i < layout.rowCount; ++i) {
     const RowLayout& row = layout.rows[i];
-    DrawLabel(canvas, l + row.x, t + row.y, row.width, view.highlightedRow == i ? kTeal : kNavy, row.text,
-              row.centred);
+    if (view.hidden[i]) continue;
+    const char* text = view.label[i].empty() ? row.text : view.label[i].c_str();
+    DrawLabel(canvas, l + row.x, t + row.y, row.width, view.highlightedRow == i ? kTeal : kNavy, text, row.centred);
     if (row.boxWidth > 0) DrawLabel(canvas, l + row.boxX, t + row.y, row.boxWidth, kGrey, view.box[i].c_str(), true);
   }
   // The hot zones lie over every label, so their frames are drawn last.
@@ -85,7 +86,7 @@ void DrawPanel(plat::Canvas& canvas, const PanelLayout& layout, const PanelView&
   brush.kind = plat::BrushKind::Null;
   for (int i = 0; i < layout.rowCount; ++i) {
     const RowLayout& row = layout.rows[i];
-    if (view.framed[i])
+    if (view.framed[i] && !view.hidden[i])
       plat::DrawRectangle(canvas, l + row.hotX, t + row.hotY, l + row.hotX + row.hotWidth, t + row.hotY + kRowHeight,
                           pen, brush);
   }
@@ -158,6 +159,8 @@ bool LauncherWindow::Start() {
   desc.height = kWindowHeight;
   desc.borderless = true;
   if (!plat::OpenWindow(desc)) return false;
+  // The launcher can be worked with a pad: its buttons arrive as events.
+  plat::EnablePadEvents(true);
   background_ = LoadBackground();
   pixels_.assign(static_cast<size_t>(kWindowWidth) * kWindowHeight, 0);
   form.FormCreate();
@@ -179,7 +182,9 @@ bool LauncherWindow::Pass() {
 
 void LauncherWindow::HandleEvent(const plat::Event& e) {
   switch (e.kind) {
-    case plat::EventKind::KeyUp: form.FormKeyUp(e.key); break;
+    // The menus' letters by the symbol the key shows (its position when it shows none).
+    case plat::EventKind::KeyUp: form.FormKeyUp(e.symbol ? e.symbol : e.key, e.key); break;
+    case plat::EventKind::PadDown: form.PadDown(static_cast<int>(e.code), e.button); break;
     case plat::EventKind::MouseMove: form.HotZoneMouseMove(e.x, e.y); break;
     case plat::EventKind::MouseUp: form.HotZoneMouseUp(e.button, e.x, e.y); break;
     case plat::EventKind::Close:

@@ -17,8 +17,8 @@ sleep 0.3
 click() { click_at "$win" "$s" "$@"; kill -0 $pid 2>/dev/null || fail "the launcher ended at the click on $1,$2"; }
 
 click 148 80 1     # main menu 音楽(M)
-click 148 140 1    # main menu 閉じる(C), in view below the music panel but disabled
-click 148 80 1     # music panel 音楽OFF(F): the question
+click 148 38 1     # main menu ゲーム開始(P), in view above the music panel but disabled
+click 148 96 1     # music panel 音楽OFF(F): the question
 sleep 0.3
 
 # The picture, the status lines and the open panels.
@@ -29,7 +29,7 @@ echo "screenshot: $SHOTS/launcher_music_question.png"
 pixel() { convert "$SHOTS/launcher_music_question.png" -format "%[pixel:p{$(($1 * s + s / 2)),$(($2 * s + s / 2))}]" info:; }
 navy() { pixel "$1" "$2" | grep -qE '^s?rgba?\(0,0,1[23][0-9]' || fail "not navy at $1,$2: $(pixel "$1" "$2")"; }
 navy 2 288                        # the status box
-navy $((88 + 4)) $((24 + 26))     # the music panel
+navy $((88 + 4)) $((40 + 26))     # the music panel
 navy $((104 + 4)) $((128 + 40))   # the question panel
 whites=$(convert "$SHOTS/launcher_music_question.png" -crop "$((280 * s))x$((84 * s))+$((6 * s))+$((200 * s))" \
   -fuzz 5% -fill black +opaque white -format '%[fx:int(mean*w*h+0.5)]' info:)
@@ -37,12 +37,12 @@ whites=$(convert "$SHOTS/launcher_music_question.png" -crop "$((280 * s))x$((84 
 echo "ok: the picture shows the status box with text and the open panels"
 
 click 152 144 1    # はい(Y)
-click 148 112 1    # music panel 閉じる(C)
+click 148 166 1    # music panel 閉じる(C)
 click 148 112 1    # main menu 詳細(R)
 click 154 80 3     # the speed row with the right button: slower
 click 158 168 1    # detail panel 閉じる(C)
 [ -e "$SETTINGS" ] && fail "the settings were saved before the launcher was closed"
-click_at "$win" "$s" 148 136 1   # main menu 閉じる(C)
+click_at "$win" "$s" 148 152 1   # main menu 閉じる(C)
 wait_exit $pid 15 || fail "the close row did not end the launcher"
 [ "$RC" -eq 0 ] || fail "exit status $RC"
 [ ! -s "$WORK/stderr" ] || fail "unexpected output: $(cat "$WORK/stderr")"

@@ -100,7 +100,7 @@ TEST_F(LauncherTest, MissingFileGivesTheDefaultsWithTheLaunchTokenAndTheFirstSav
     if (!content) {
       EXPECT_EQ(config.Read("tarnel3/Tarnel3.ini"),
                 "[Tarnel3]\nExist=Exist\nDisplayMode=0\nVerticalSyncWait=0\nControlMode=0\nHalfBlend=0\nAddBlend=0\n"
-                "EdgeBlend=0\nPassword=" + kToken + "\nMusicOnOff=0\nGameSpeed=60\n");
+                "EdgeBlend=0\nPassword=" + kToken + "\nMusicOnOff=0\nGameSpeed=60\nMusicVolume=10\nEffectsVolume=10\n");
     } else {
       EXPECT_EQ(Saved("Exist"), "Exist");
       EXPECT_EQ(Saved("GameSpeed"), "60");
@@ -142,7 +142,7 @@ TEST_F(LauncherTest, SaveKeepsTheUnlockKeysAndEverythingElseInTheFile) {
             "; mine\n[Other]\nA=1\n[Tarnel3]\nNothfeir=Exist\nExist=Exist\nOldCollet=\nGameSpeed=61\nPassword=" +
                 kToken +
                 "\nDisplayMode=0\nVerticalSyncWait=0\nControlMode=0\nHalfBlend=0\nAddBlend=0\nEdgeBlend=0\n"
-                "MusicOnOff=0\n[Last]\nB=2\n");
+                "MusicOnOff=0\nMusicVolume=10\nEffectsVolume=10\n[Last]\nB=2\n");
 }
 
 TEST_F(LauncherTest, WriteFailureIsReportedOnStandardErrorAndTheLauncherStillCloses) {
@@ -545,6 +545,172 @@ TEST_F(LauncherTest, MouseRowsHighlightAndAct) {
       {"HalfBlend", "1"},   {"AddBlend", "1"},   {"EdgeBlend", "1"},   {"VerticalSyncWait", "1"},
   };
   for (auto& [key, value] : expected) EXPECT_EQ(Saved(key.c_str()), value) << key;
+}
+
+// ---- volumes, the keys panel and the pads ------------------------------------------------------
+
+// The music panel's two volume rows: keys 1 and 2 (or the left and right buttons) raise and lower
+// the music, 3 and 4 the effects; they stay within 0..10, are read back from the file (missing:
+// 10, outside: the nearer end) and saved.
+TEST_F(LauncherTest, VolumesInTheMusicPanel) {
+  WriteSettings(File() + "EffectsVolume=25\n");
+  TMainForm form(Drives(""));
+  form.FormCreate();
+  EXPECT_EQ(form.MusicVolume, 10);
+  EXPECT_EQ(form.EffectsVolume, 10);
+  Keys(form, "M1244");
+  EXPECT_EQ(form.MusicVolume, 9);
+  EXPECT_EQ(form.EffectsVolume, 8);
+  EXPECT_EQ(form.Panel(launcher::Panel4).box[launcher::kMusicVolumeRow], "9");
+  EXPECT_EQ(form.Panel(launcher::Panel4).box[launcher::kEffectsVolumeRow], "8");
+  for (int i = 0; i < 12; ++i) Click(form, launcher::Panel4, launcher::kMusicVolumeRow, vk::RButton);
+  Click(form, launcher::Panel4, launcher::kEffectsVolumeRow, vk::LButton);
+  EXPECT_EQ(form.MusicVolume, 0);
+  EXPECT_EQ(form.EffectsVolume, 9);
+  EXPECT_EQ(form.MenuState, launcher::MusicPanel) << "no question, the panel stays";
+  Keys(form, kEsc + "C");
+  EXPECT_EQ(Saved("MusicVolume"), "0");
+  EXPECT_EQ(Saved("EffectsVolume"), "9");
+  WriteSettings(File() + "MusicVolume=-3\n");
+  TMainForm again(Drives(""));
+  again.FormCreate();
+  EXPECT_EQ(again.MusicVolume, 0);
+  EXPECT_EQ(again.EffectsVolume, 10) << "missing: full volume";
+}
+
+// The keys panel: a row waits for a key and takes it by its position; a key another action has,
+// or one the game keeps, is refused with a line saying why and the row goes on waiting; Escape
+// gives up; the pages; the reset after its question; and controls.ini, written only when changed.
+TEST_F(LauncherTest, KeysPanelSetsRefusesAndSavesKeys) {
+  TMainForm form(Drives(""));
+  form.FormCreate();
+  Keys(form, "K");
+  ASSERT_EQ(form.MenuState, launcher::KeysPanel);
+  const launcher::PanelView& keys = form.Panel(launcher::Panel7);
+  EXPECT_EQ(plat::SjisToUtf8(keys.box[launcher::kKeysPageRow].c_str()), "1P キーボード");
+  EXPECT_EQ(plat::SjisToUtf8(keys.label[1].c_str()), "上(1)");
+  EXPECT_EQ(keys.box[1], "Up");
+  EXPECT_EQ(keys.box[5], "Return");
+
+  Keys(form, "5");  // side 1's A
+  EXPECT_EQ(form.MenuState, launcher::Capturing);
+  EXPECT_EQ(LastLine(form), "キーを押してください（Esc：取り消し）");
+  form.FormKeyUp('X');  // side 2's B has it
+  EXPECT_EQ(LastLine(form), "「X」は「2P B」が使っています。");
+  EXPECT_EQ(form.MenuState, launcher::Capturing);
+  form.FormKeyUp(vk::F2);
+  EXPECT_EQ(LastLine(form), "「F2」はゲームが使うので選べません。");
+  // The launcher's menus read the symbol; the keys panel takes the position ('A' here).
+  form.FormKeyUp('Q', 'A');
+  EXPECT_EQ(LastLine(form), "「1P A」を「A」にしました。");
+  EXPECT_EQ(form.MenuState, launcher::KeysPanel);
+  EXPECT_EQ(form.Controls.key[plat::kKeyA], 'A');
+  EXPECT_EQ(keys.box[5], "A");
+
+  Keys(form, "1");
+  form.FormKeyUp(vk::Escape);
+  EXPECT_EQ(LastLine(form), "処理をキャンセルしました。");
+  EXPECT_EQ(form.Controls.key[plat::kKeyUp], vk::Up);
+
+  // Page 3 (the shared keys) has two rows; the others are hidden and take nothing.
+  Keys(form, "PP");
+  EXPECT_EQ(plat::SjisToUtf8(keys.box[launcher::kKeysPageRow].c_str()), "共通キー");
+  EXPECT_FALSE(keys.hidden[2]);
+  EXPECT_TRUE(keys.hidden[3]);
+  Keys(form, "3");
+  EXPECT_EQ(form.MenuState, launcher::KeysPanel);
+  Keys(form, "1");
+  form.FormKeyUp('P');
+  EXPECT_EQ(form.Controls.key[plat::kKeyPause], 'P');
+  Keys(form, "C");  // closes: nothing is written until the launcher ends
+  EXPECT_EQ(form.MenuState, launcher::MainMenu);
+  EXPECT_FALSE(FileWritten());
+  Keys(form, "C");
+  ASSERT_EQ(form.outcome(), Outcome::Close);
+  plat::ControlMap saved = plat::LoadControls("test");
+  EXPECT_EQ(saved.key[plat::kKeyA], 'A');
+  EXPECT_EQ(saved.key[plat::kKeyPause], 'P');
+  EXPECT_EQ(saved.key[plat::kKeyBack], vk::Escape);
+
+  // The next run shows them; a reset (after yes) brings the defaults back.
+  TMainForm next(Drives(""));
+  next.FormCreate();
+  Keys(next, "KR");
+  EXPECT_EQ(next.MenuState, launcher::Confirming);
+  Keys(next, "Y");
+  EXPECT_EQ(LastLine(next), "キーとボタンを初期設定に戻しました。");
+  EXPECT_EQ(next.Controls, plat::DefaultControls());
+  Keys(next, kEsc + "C");
+  EXPECT_EQ(plat::LoadControls("test"), plat::DefaultControls());
+}
+
+TEST_F(LauncherTest, ControlsFileIsOnlyWrittenWhenTheKeysChanged) {
+  TMainForm form(Drives(""));
+  form.FormCreate();
+  Keys(form, "K1" + kEsc + "C" + "C");
+  ASSERT_EQ(form.outcome(), Outcome::Close);
+  struct stat st;
+  EXPECT_NE(stat(config.File("tarnel3/controls.ini").c_str(), &st), 0);
+}
+
+// A pad works every panel: up and down move the cursor over the rows in the order they stand,
+// the bottom button chooses, the right button (or back) goes back, left and right turn values;
+// and a pad page of the keys panel takes the button pressed, refusing one its side already uses.
+TEST_F(LauncherTest, PadsWorkThePanelsAndSetTheirButtons) {
+  using launcher::Panel1;
+  TMainForm form(Drives(""));
+  form.FormCreate();
+  auto pad = [&](uint32_t button) { form.PadDown(0, button); };
+  pad(plat::kPadDirDown);
+  EXPECT_EQ(form.Panel(Panel1).highlightedRow, 0);
+  for (int i = 0; i < 5; ++i) pad(plat::kPadDirDown);
+  EXPECT_EQ(form.Panel(Panel1).highlightedRow, launcher::kMainKeysRow) << "the keys row stands above close";
+  pad(plat::kPadDirDown);
+  EXPECT_EQ(form.Panel(Panel1).highlightedRow, 5);
+  pad(plat::kPadDirDown);
+  EXPECT_EQ(form.Panel(Panel1).highlightedRow, 0) << "round to the top";
+  pad(plat::kPadDirUp);
+  pad(plat::kPadDirUp);
+  pad(plat::kPadEast);  // back does nothing in the main menu
+  EXPECT_EQ(form.MenuState, launcher::MainMenu);
+  pad(plat::kPadSouth);
+  ASSERT_EQ(form.MenuState, launcher::KeysPanel);
+  EXPECT_EQ(form.Panel(launcher::Panel7).highlightedRow, 0);
+  for (int i = 0; i < 3; ++i) pad(plat::kPadDirRight);  // the page row: on to "1P パッド"
+  EXPECT_EQ(form.KeyPage, 3);
+  pad(plat::kPadDirDown);
+  pad(plat::kPadDirDown);  // B
+  pad(plat::kPadSouth);
+  ASSERT_EQ(form.MenuState, launcher::Capturing);
+  form.FormKeyUp('Z');  // a key is no button
+  EXPECT_EQ(form.MenuState, launcher::Capturing);
+  pad(plat::kPadDirLeft);
+  pad(plat::kPadStart);  // side 1's pause has it
+  EXPECT_EQ(LastLine(form), "「スタート」は「1P パッド ポーズ」が使っています。");
+  form.PadDown(1, plat::kPadNorth);
+  EXPECT_EQ(LastLine(form), "「1P パッド B」を「上ボタン」にしました。");
+  EXPECT_EQ(form.Controls.pad[plat::SidePad(0, plat::kPadB)], plat::kPadNorth);
+  pad(plat::kPadBackButton);  // closes the keys panel
+  EXPECT_EQ(form.MenuState, launcher::MainMenu);
+  // The music panel's volume turns with left and right; a question is answered no with back.
+  pad(plat::kPadDirUp);  // from the keys row to 詳細(R)... and on to 音楽(M)
+  pad(plat::kPadDirUp);
+  pad(plat::kPadDirUp);
+  EXPECT_EQ(form.Panel(Panel1).highlightedRow, 2);
+  pad(plat::kPadSouth);
+  ASSERT_EQ(form.MenuState, launcher::MusicPanel);
+  for (int i = 0; i < 4; ++i) pad(plat::kPadDirDown);
+  EXPECT_EQ(form.Panel(launcher::Panel4).highlightedRow, launcher::kEffectsVolumeRow);
+  pad(plat::kPadDirLeft);
+  EXPECT_EQ(form.EffectsVolume, 9);
+  pad(plat::kPadDirUp);
+  pad(plat::kPadDirUp);
+  pad(plat::kPadDirUp);
+  pad(plat::kPadSouth);  // 音楽OFF: the question
+  ASSERT_EQ(form.MenuState, launcher::Confirming);
+  pad(plat::kPadEast);
+  EXPECT_EQ(form.MenuState, launcher::MusicPanel);
+  EXPECT_EQ(form.MusicOnOff, 0);
 }
 
 TEST_F(LauncherTest, DisabledAndCoveredRowsTakeNoMouseInput) {

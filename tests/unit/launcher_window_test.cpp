@@ -133,7 +133,7 @@ TEST_F(LauncherWindowTest, MouseEventsReachTheRowsInWindowCoordinates) {
   const launcher::PanelLayout& detail = launcher::kPanels[launcher::Panel6];
   Mouse(plat::EventKind::MouseUp, detail.left + 130, detail.top + 32 + 8, vk::RButton);
   Mouse(plat::EventKind::MouseUp, detail.left + 60, detail.top + 120 + 8, vk::LButton);
-  Mouse(plat::EventKind::MouseUp, main.left + 50, main.top + 120 + 8, vk::MButton);
+  Mouse(plat::EventKind::MouseUp, main.left + 50, main.top + 136 + 8, vk::MButton);
   EXPECT_TRUE(RunUntilEnd(w));
   EXPECT_EQ(Saved("GameSpeed"), "59");
 }
