@@ -23,11 +23,11 @@ int32_t g_padButtons[plat::kPadCount][plat::kPadButtons];
 // The connection number of the pad whose rest position PadRest holds; 0 when none was taken.
 uint32_t g_restConnection[plat::kPadCount];
 // The buttons of each pad's last reading in this frame (kept, so that its pause and back buttons
-// need no reading of their own), whether it was read since they were last looked at, and the
-// tracked states of its pause and back buttons.
+// need no reading of their own), whether it was read since they were last looked at, and whether
+// its pause and back buttons were down then (a press acts once, as a key's press does).
 uint32_t g_padLastButtons[plat::kPadCount];
 bool g_padReadThisFrame[plat::kPadCount];
-int32_t g_padPause[plat::kPadCount], g_padBack[plat::kPadCount];
+bool g_padPauseDown[plat::kPadCount], g_padBackDown[plat::kPadCount];
 
 int32_t Pressed(int32_t state) { return state == KeyPressed || state == KeyHeld ? ButtonDown : 0; }
 
@@ -150,12 +150,13 @@ void ReadPadMenuButtons() {
       uint8_t b = PlayerControls.pad[plat::SidePad(pad, action)];
       return b >= 1 && b <= plat::kPadButtons && ((g_padLastButtons[pad] >> (b - 1)) & 1u) != 0;
     };
-    g_padPause[pad] = NextKeyState(g_padPause[pad], down(plat::kPadPause));
-    g_padBack[pad] = NextKeyState(g_padBack[pad], down(plat::kPadBack));
-    if (InputBlocked) g_padPause[pad] = g_padBack[pad] = KeyUp;
-    // The same as the keys: the back button first, then the pause button.
-    if (g_padBack[pad] == KeyPressed) elSystem::BackPressed();
-    if (g_padPause[pad] == KeyPressed) elSystem::PausePressed();
+    bool pause = down(plat::kPadPause) && !InputBlocked, back = down(plat::kPadBack) && !InputBlocked;
+    bool pausePressed = pause && !g_padPauseDown[pad], backPressed = back && !g_padBackDown[pad];
+    g_padPauseDown[pad] = pause;
+    g_padBackDown[pad] = back;
+    // As with the keys: the back button first, then the pause button.
+    if (backPressed) elSystem::BackPressed();
+    if (pausePressed) elSystem::PausePressed();
   }
 }
 
@@ -224,7 +225,7 @@ void ResetInputState() {
     for (int32_t& b : g_padButtons[pad]) b = KeyUp;
     g_padLastButtons[pad] = 0;
     g_padReadThisFrame[pad] = false;
-    g_padPause[pad] = g_padBack[pad] = KeyUp;
+    g_padPauseDown[pad] = g_padBackDown[pad] = false;
   }
   PlayerControls = plat::DefaultControls();
 }

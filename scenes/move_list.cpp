@@ -238,16 +238,17 @@ void DrawMoveListOverlay() {
     if (k >= n) break;
     const MoveListRow& row = rows[k];
     int y = 44 + i * 28;
+    // The name and the cost above; where, the motions, the buttons and any condition below.
     Text(14, y, 12, true, kName, row.name);
-    Text(196, y + 1, 10, false, kDim, row.where);
-    if (!row.cost.empty()) Text(250, y + 1, 10, false, kWhite, row.cost.c_str());
-    int x = Motions(20, y + 14, row);
+    if (!row.cost.empty()) Text(212, y + 1, 10, false, kWhite, row.cost.c_str());
+    Text(20, y + 15, 10, false, kDim, row.where);
+    int x = Motions(26 + TextWidth(10, false, row.where), y + 14, row);
     if (row.motionCount > 0) {
       Text(x + 2, y + 14, 10, false, kWhite, "+");
       x += 10;
     }
     Text(x + 2, y + 14, 10, false, kWhite, row.buttons.c_str());
-    if (!row.condition.empty()) Text(196, y + 14, 10, false, kDim, row.condition.c_str());
+    if (!row.condition.empty()) Text(212, y + 14, 10, false, kDim, row.condition.c_str());
   }
   Text(14, 220, 10, false, kDim, txt::kMoveListHint);
 }

@@ -1,5 +1,6 @@
 // Recording and replay of whole sessions: what the game read while it ran live is enough to run it
 // again frame for frame, and a damaged recording is reported, never a crash.
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -18,6 +19,7 @@ class ReplayTest : public GameTest {
   // Plays the game live on the headless backend while recording it: pointer moves, keys of both
   // sides, a focus loss and return, then Escape. Returns the hash after every frame.
   std::vector<uint64_t> PlayLive(const std::string& file) {
+    ResetGameState();  // as a program starts, whatever an earlier test left
     WriteValidSettings(1);
     EXPECT_TRUE(plat::session::StartRecording(file));
     backend->timeSeed = 123456;
@@ -76,6 +78,29 @@ TEST_F(ReplayTest, ALiveSessionReplaysToTheSameStateAtEveryFrame) {
   EXPECT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.frameHashes, live);
   EXPECT_EQ(result.finalHash, GameStateHash()) << "the replay ends where the live game ended";
+}
+
+// The players' own keys are part of what a session was played with: the recording carries them,
+// and a replay uses those, whatever the machine replaying it has. Here Escape is no longer the back
+// key, so the live game goes on where a replay with the default keys would return to the title.
+TEST_F(ReplayTest, TheRecordingCarriesThePlayersKeys) {
+  config.Write("tarnel3/controls.ini", "[Controls]\nBack=Backspace\nSide2A=Q\n");
+  std::string file = config.File("live.rec");
+  std::vector<uint64_t> live = PlayLive(file);
+  ASSERT_GT(live.size(), 100u);
+  std::string text = ReadFile(file);
+  EXPECT_NE(text.find("\ncontrols Back=Backspace\n"), std::string::npos) << text.substr(0, 600);
+  std::remove(config.File("tarnel3/controls.ini").c_str());
+
+  replay::Script script;
+  std::string error;
+  ASSERT_TRUE(replay::LoadScript(file, script, error)) << error;
+  replay::RunOptions options;
+  options.keepHashes = true;
+  options.gameDir = content.path();
+  replay::RunResult result = replay::Run(script, options);
+  EXPECT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.frameHashes, live);
 }
 
 TEST_F(ReplayTest, ADamagedRecordingIsReportedNotCrashed) {

@@ -2,6 +2,7 @@
 // 60 Hz display.
 #include "engine/draw/draw.h"
 #include "platform/sjis.h"
+#include "platform/session.h"
 #include "support/draw_env.h"
 
 namespace {
@@ -111,6 +112,40 @@ TEST_F(DrawTest, PresentHandsTheFrameOverOnTheVirtualBlank) {
   EXPECT_EQ(backend->now, 34u);
   EXPECT_EQ(backend->presents, 3u);
   elDraw::VSyncWait = true;
+}
+
+// Where the platform's present waits for the display's own blank (a renderer with vertical sync
+// on a 60 Hz display), that blank stands for the virtual one. Whether it does is read once, when
+// the display is set up, and a recording carries it ('v1'); a recording without it had none.
+TEST_F(GameTest, TheDisplaysOwnBlankStandsForTheVirtualOne) {
+  for (bool ownBlank : {false, true}) {
+    backend = &plat::headless::Install();
+    backend->displayBlank = ownBlank;
+    ASSERT_TRUE(plat::OpenWindow(plat::WindowSpec{}));
+    testenv::TempDir dir;
+    ASSERT_TRUE(plat::session::StartRecording(dir.File("s.rec")));
+    ASSERT_TRUE(elDraw::Screen(320, 240, 1));
+    EXPECT_EQ(elDraw::DisplayBlank, ownBlank);
+    backend->now = 5;
+    elDraw::Present();
+    EXPECT_EQ(backend->now, ownBlank ? 5u : 17u) << "no virtual wait when the display's present waits";
+    plat::session::StopRecording();
+    std::string text = dir.Read("s.rec");
+    EXPECT_EQ(text.find(" v1") != std::string::npos, ownBlank) << text;
+
+    plat::session::SessionRecording rec;
+    std::string error;
+    ASSERT_TRUE(plat::session::ParseRecording(text, rec, error)) << error;
+    backend = &plat::headless::Install();  // a backend whose own answer would be no
+    ASSERT_TRUE(plat::OpenWindow(plat::WindowSpec{}));
+    plat::session::StartReplay(&rec);
+    elDraw::Shutdown();
+    ASSERT_TRUE(elDraw::Screen(320, 240, 1));
+    EXPECT_EQ(elDraw::DisplayBlank, ownBlank);
+    EXPECT_EQ(plat::session::ReplayDrift(), "");
+    plat::session::StopReplay();
+    elDraw::Shutdown();
+  }
 }
 
 }  // namespace

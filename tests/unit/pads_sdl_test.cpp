@@ -2,8 +2,13 @@
 // buttons, the d-pad, and pads that arrive and leave.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <vector>
+
+#include "platform/controls.h"
 #include "platform/pads_sdl.h"
+#include "support/test_env.h"
 
 namespace {
 
@@ -124,6 +129,84 @@ TEST_F(SdlPadsTest, PadsKeepTheOrderTheyArrivedInAndANewcomerTakesTheFreeNumber)
   EXPECT_EQ(Attach(false), nullptr);
   ASSERT_TRUE(pads.Read(1, r1));
   EXPECT_EQ(r1.x, 65535u);
+}
+
+// Every button of a pad in SDL's standard layout has its platform number (the face buttons by
+// their place, start and back, the triggers pulled), and, with pad events on, presses and stick
+// moves arrive as PadDown and PadUp events.
+TEST_F(SdlPadsTest, ButtonsTriggersAndPadEvents) {
+  SDL_Joystick* j = Attach();
+  plat::PadReading r;
+  struct Case {
+    int button;
+    uint32_t mask;
+  } cases[] = {{SDL_CONTROLLER_BUTTON_BACK, 1u << 6}, {SDL_CONTROLLER_BUTTON_START, 1u << 7},
+               {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1u << 4}, {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 1u << 11}};
+  for (const Case& c : cases) {
+    Set(j, 0, 0, {c.button});
+    ASSERT_TRUE(pads.Read(0, r));
+    EXPECT_EQ(r.buttons, c.mask) << c.button;
+  }
+  Set(j, 0, 0, {});
+  SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000);
+  SDL_JoystickUpdate();
+  Pump();
+  ASSERT_TRUE(pads.Read(0, r));
+  EXPECT_EQ(r.buttons, 1u << 9);
+  SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+
+  // Events: a press of start, the stick pushed left then let go.
+  std::vector<plat::Event> events;
+  auto collect = [&] {
+    SDL_JoystickUpdate();
+    SDL_PumpEvents();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      plat::Event out;
+      if (pads.TranslateInput(e, out)) events.push_back(out);
+    }
+  };
+  collect();
+  events.clear();
+  SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_START, 1);
+  collect();
+  SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTX, -30000);
+  collect();
+  SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTX, -25000);  // still left: nothing new
+  collect();
+  SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTX, 0);
+  collect();
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].kind, plat::EventKind::PadDown);
+  EXPECT_EQ(events[0].button, plat::kPadStart);
+  EXPECT_EQ(events[0].code, 0u);
+  EXPECT_EQ(events[1].kind, plat::EventKind::PadDown);
+  EXPECT_EQ(events[1].button, plat::kPadDirLeft);
+  EXPECT_EQ(events[2].kind, plat::EventKind::PadUp);
+  EXPECT_EQ(events[2].button, plat::kPadDirLeft);
+}
+
+// Face buttons are taken by their place on every brand of pad; the layouts of unusual pads come
+// from gamecontrollerdb.txt in the settings directory and from SDL_GAMECONTROLLERCONFIG.
+TEST(SdlPadMappings, TheSettingsFileAndTheVariableAddLayouts) {
+  testenv::TempDir config;
+  const char* kFromFile = "03000000aaaa0000bbbb000000000000,Tarnel Test File Pad,a:b0,b:b1,x:b2,y:b3,leftx:a0,lefty:a1,platform:Linux,";
+  const char* kFromVariable = "03000000cccc0000dddd000000000000,Tarnel Test Env Pad,a:b1,b:b0,leftx:a0,lefty:a1,platform:Linux,";
+  config.Write("tarnel3/gamecontrollerdb.txt", std::string("# pads\n") + kFromFile + "\n");
+  setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+  setenv("SDL_GAMECONTROLLERCONFIG", kFromVariable, 1);
+  {
+    plat::SdlPads pads;
+    ASSERT_TRUE(pads.Start()) << SDL_GetError();
+    for (const char* guid : {"03000000aaaa0000bbbb000000000000", "03000000cccc0000dddd000000000000"}) {
+      char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid));
+      EXPECT_NE(mapping, nullptr) << guid;
+      SDL_free(mapping);
+    }
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS), "0");
+    pads.Stop();
+  }
+  unsetenv("SDL_GAMECONTROLLERCONFIG");
 }
 
 }  // namespace

@@ -1,13 +1,20 @@
 // The shell: settings, wait slots and pacing, the key handler, the shutdown, frame timing, the
 // blink phase and the cursor.
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "battle/battle.h"
 #include "engine/draw/draw.h"
+#include "engine/sound/sound.h"
 #include "net/net.h"
+#include "platform/audio.h"
 #include "platform/instance.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
 #include "shell/system.h"
 #include "support/test_env.h"
+#include "support/wave_file.h"
 
 namespace {
 
@@ -321,6 +328,39 @@ TEST_F(GameTest, AnInactiveWindowPlaysOnOnlyWhileANetworkSessionExists) {
     NetEntered = false;
     plat::ReleaseSingleInstance();
   }
+}
+
+// While the game stands still (its window inactive, no network session) its sound is silent; it
+// comes back with the window. The sounds themselves play on underneath.
+TEST_F(GameTest, TheSoundIsSilentWhileTheGameStandsStill) {
+  WriteValidSettings(1);
+  content.Write("loud.wav", testenv::ToneWave(5000));
+  ASSERT_TRUE(StartUp());
+  std::vector<int16_t> heard;
+  plat::CaptureAudio(&heard);
+  int tone = elSound::LoadObject("loud.wav", 1);
+  ASSERT_GE(tone, 0);
+  elSound::PlayLoop(tone, -1);
+  auto loudness = [&](uint32_t ms) {
+    heard.clear();
+    for (uint32_t t = 0; t < ms; t += 10) {
+      backend->Advance(10);
+      MainLoopPass();
+      plat::AudioIsOpen();  // the headless device mixes up to the clock when it is asked
+    }
+    int peak = 0;
+    for (size_t i = heard.size() / 2; i < heard.size(); ++i) peak = std::max(peak, std::abs(static_cast<int>(heard[i])));
+    return peak;
+  };
+  EXPECT_GT(loudness(200), 1000);
+  plat::Event e;
+  e.kind = plat::EventKind::Deactivate;
+  backend->Push(e);
+  EXPECT_EQ(loudness(200), 0);
+  e.kind = plat::EventKind::Activate;
+  backend->Push(e);
+  EXPECT_GT(loudness(200), 1000);
+  plat::CaptureAudio(nullptr);
 }
 
 TEST_F(GameTest, BlinkIsOnForASecondAndOffForAFifth) {

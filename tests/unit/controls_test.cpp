@@ -1,0 +1,179 @@
+// The players' keys and pad buttons: controls.ini read with its bad and conflicting entries left
+// out, written whole and atomically, and the game driven by the keys and buttons it names.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "input/input.h"
+#include "platform/controls.h"
+#include "platform/platform.h"
+#include "shell/game_state.h"
+#include "shell/settings.h"
+#include "shell/shell.h"
+#include "support/test_env.h"
+
+namespace {
+
+namespace vk = plat::vk;
+using plat::ControlMap;
+
+ControlMap Parsed(const std::string& entries, std::string* ignored = nullptr) {
+  return plat::ParseControls("[Controls]\n" + entries, ignored);
+}
+
+TEST(ControlsFile, EntriesAreTakenOrLeftOutOneByOne) {
+  const ControlMap defaults = plat::DefaultControls();
+  struct Case {
+    const char* what;
+    std::string entries;
+    int action;          // the key action looked at
+    uint32_t key;        // what it must be
+    bool noted;          // whether the entry is reported as left out
+  } cases[] = {
+      {"a key by name", "Side1A=Space\n", plat::kKeyA, vk::Space, false},
+      {"names without regard to case", "side2up=w\n", plat::SideKey(1, plat::kKeyUp), 'W', false},
+      {"an unknown name", "Side1A=Spacebar\n", plat::kKeyA, vk::Return, true},
+      {"a key the game keeps", "Side1A=F2\n", plat::kKeyA, vk::Return, true},
+      {"a key a default keeps", "Side1A=Shift\n", plat::kKeyA, vk::Return, true},
+      {"a key two entries want", "Side1A=Q\nSide1B=Q\n", plat::kKeyA, vk::Return, true},
+      {"two keys swapped", "Side1A=Shift\nSide1B=Return\n", plat::kKeyA, vk::Shift, false},
+      {"the pause and back keys", "Pause=P\nBack=Backspace\n", plat::kKeyBack, vk::Back, false},
+  };
+  for (const Case& c : cases) {
+    std::string ignored;
+    ControlMap m = Parsed(c.entries, &ignored);
+    EXPECT_EQ(m.key[c.action], c.key) << c.what;
+    EXPECT_EQ(!ignored.empty(), c.noted) << c.what << ": " << ignored;
+    // Whatever the file says, no key ever drives two actions.
+    for (int a = 0; a < plat::kKeyActions; ++a) EXPECT_EQ(plat::KeyConflict(m, a, m.key[a]), -1) << c.what;
+  }
+  EXPECT_EQ(Parsed(""), defaults);
+  std::string ignored;
+  Parsed("Side1A=Q\nSide1B=Q\n", &ignored);
+  EXPECT_EQ(ignored, "Side1A=Q (key used twice), Side1B=Q (key used twice)");
+}
+
+TEST(ControlsFile, PadButtonsArePerSideAndTheTextRoundTrips) {
+  // The same button may serve both sides; one side's two actions may not share one.
+  ControlMap m = Parsed("Pad1A=North\nPad2A=North\nPad1Pause=Button13\n");
+  EXPECT_EQ(m.pad[plat::SidePad(0, plat::kPadA)], plat::kPadNorth);
+  EXPECT_EQ(m.pad[plat::SidePad(1, plat::kPadA)], plat::kPadNorth);
+  EXPECT_EQ(m.pad[plat::SidePad(0, plat::kPadPause)], 13);
+  m = Parsed("Pad1A=East\nPad2C=Trigger\n");
+  EXPECT_EQ(m.pad[plat::SidePad(0, plat::kPadA)], plat::kPadSouth) << "East is side 1's B";
+  EXPECT_EQ(m.pad[plat::SidePad(1, plat::kPadC)], plat::kPadWest);
+
+  m = Parsed("Side1Up=W\nSide1Left=A\nSide1Down=S\nSide1Right=D\nSide1A=J\nPause=P\nPad2B=RightTrigger\n");
+  EXPECT_EQ(plat::ParseControls(plat::ControlsText(m)), m);
+  EXPECT_EQ(plat::ParseControls(plat::ControlsText(plat::DefaultControls())), plat::DefaultControls());
+}
+
+class ControlsFileTest : public testenv::GameTest {};
+
+// A writer killed at any moment leaves the file whole: the old map or the new, never a mix.
+TEST_F(ControlsFileTest, KillMidWriteLeavesTheOldOrTheNewFile) {
+  ControlMap a = plat::DefaultControls(), b = Parsed("Side1A=Space\nSide2A=Q\nPause=P\nPad1A=North\n");
+  ASSERT_TRUE(plat::SaveControls(a));
+  for (int round = 0; round < 20; ++round) {
+    pid_t child = fork();
+    if (child == 0) {
+      for (int i = 0;; ++i) plat::SaveControls(i % 2 ? a : b);
+    }
+    usleep(static_cast<useconds_t>(2000 + round * 700));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::string ignored;
+    ControlMap read = plat::ParseControls(config.Read("tarnel3/controls.ini"), &ignored);
+    EXPECT_TRUE(read == a || read == b) << "round " << round;
+    EXPECT_EQ(ignored, "") << "round " << round;
+  }
+}
+
+TEST_F(ControlsFileTest, TheGameReadsItAtStartAndSaysWhatItLeftOut) {
+  config.Write("tarnel3/controls.ini", "[Controls]\nSide1A=Space\nSide1B=Space\nSide2C=Nowhere\nBack=Q\n");
+  testing::internal::CaptureStderr();
+  ReadPlayerControls();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(PlayerControls.key[plat::kKeyA], vk::Return);
+  EXPECT_EQ(PlayerControls.key[plat::kKeyBack], 'Q');
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("left out Side2C=Nowhere (unknown key), Side1A=Space (key used twice), Side1B=Space (key used twice)"),
+            std::string::npos)
+      << err;
+}
+
+// ---- the game driven by them -------------------------------------------------------------------------
+
+class RemapTest : public testenv::GameTest {
+ protected:
+  void SetUp() override {
+    testenv::GameTest::SetUp();
+    ResetGameState();
+    GameSettings.ControlMode = 1;
+  }
+  void Keys(std::initializer_list<uint32_t> down) {
+    for (uint32_t k = 0; k < 256; ++k)
+      if (plat::IsKeyDown(k)) backend->PushKeyUp(k);
+    for (uint32_t k : down) backend->PushKeyDown(k);
+    plat::Event e;
+    while (plat::PollEvent(e)) {
+    }
+  }
+  PlayerInput Read(int set) {
+    PlayerInput in;
+    ReadPlayerInput(set, in);
+    return in;
+  }
+};
+
+TEST_F(RemapTest, ARemappedKeyDrivesItsActionAndTheOldOneNoLonger) {
+  PlayerControls = Parsed("Side1A=Space\nSide1Up=W\nSide2A=Return\nSide2Right=Right\nSide1Right=D\n");
+  Keys({vk::Space, 'W'});
+  EXPECT_EQ(Read(1).ButtonA, ButtonDown);
+  EXPECT_EQ(Read(1).Direction, 8);
+  Keys({vk::Return, vk::Up});  // side 1's old keys: now side 2's A, and nothing
+  EXPECT_EQ(Read(1).ButtonA, 0);
+  EXPECT_EQ(Read(1).Direction, 5);
+  EXPECT_EQ(Read(2).ButtonA, ButtonDown);
+  Keys({vk::Right});
+  EXPECT_EQ(Read(2).Direction, 6);
+  EXPECT_EQ(Read(1).Direction, 5);
+}
+
+TEST_F(RemapTest, ARemappedPadButtonDrivesItsAction) {
+  PlayerControls = Parsed("Pad1A=North\nPad1C=South\n");
+  GameSettings.ControlMode = 2;
+  backend->ConnectPad(0);
+  InitPads();
+  backend->pads[0].reading.buttons = 1u << (plat::kPadNorth - 1);
+  PlayerInput in = Read(1);
+  EXPECT_EQ(in.ButtonA, ButtonDown);
+  EXPECT_EQ(in.ButtonC, 0);
+  backend->pads[0].reading.buttons = 1u << (plat::kPadSouth - 1);
+  in = Read(1);
+  EXPECT_EQ(in.ButtonA, 0);
+  EXPECT_EQ(in.ButtonC, ButtonDown);
+}
+
+// The pause and back keys are the players' own: the old ones no longer act.
+TEST_F(RemapTest, ThePauseAndBackKeysFollowTheMap) {
+  PlayerControls = Parsed("Pause=P\nBack=Backspace\n");
+  SceneId = SceneFight;
+  elSystem::OnKeyDown(vk::F1);
+  EXPECT_EQ(SceneId, SceneFight);
+  elSystem::OnKeyDown('P');
+  EXPECT_EQ(SceneId, ScenePause);
+  SceneId = SceneFight;
+  elSystem::OnKeyDown(vk::Escape);
+  EXPECT_EQ(SceneId, SceneFight);
+  elSystem::OnKeyDown(vk::Back);
+  EXPECT_EQ(SceneId, SceneLoading);
+}
+
+}  // namespace
