@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace plat {
 
@@ -138,6 +139,24 @@ void Mixer::Limit(int16_t* out, size_t piece) {
   const int32_t* effects = sum_[Effects].data();
   const float gm = groupGain_[Music] * kHeadroom, ge = groupGain_[Effects] * kHeadroom;
   float g = limiterGain_;
+  // Most of the time nothing in a piece comes near the knee and the gain is back at 1: then the
+  // piece is only scaled (a loop the compiler turns into vector instructions).
+  if (g > 0.9995f && mute_ == muteTarget_) {
+    int32_t mm = 0, me = 0;
+    for (size_t k = 0; k < piece * 2; ++k) {
+      mm = std::max(mm, std::abs(music[k]));
+      me = std::max(me, std::abs(effects[k]));
+    }
+    if (static_cast<float>(mm) * gm + static_cast<float>(me) * ge <= kKnee) {
+      const float km = gm * mute_, ke = ge * mute_;
+      for (size_t k = 0; k < piece * 2; ++k) {
+        float v = static_cast<float>(music[k]) * km + static_cast<float>(effects[k]) * ke;
+        out[k] = static_cast<int16_t>(static_cast<int32_t>(v + std::copysign(0.5f, v)));
+      }
+      limiterGain_ = 1.0f;
+      return;
+    }
+  }
   for (size_t f = 0; f < piece; ++f) {
     float l = static_cast<float>(music[2 * f]) * gm + static_cast<float>(effects[2 * f]) * ge;
     float r = static_cast<float>(music[2 * f + 1]) * gm + static_cast<float>(effects[2 * f + 1]) * ge;
@@ -153,8 +172,9 @@ void Mixer::Limit(int16_t* out, size_t piece) {
     if (mute_ != muteTarget_)
       mute_ = mute_ < muteTarget_ ? std::min(muteTarget_, mute_ + muteStep_) : std::max(muteTarget_, mute_ - muteStep_);
     float k = g * mute_;
-    out[2 * f] = static_cast<int16_t>(std::lrint(std::clamp(l * k, -kCeiling, kCeiling)));
-    out[2 * f + 1] = static_cast<int16_t>(std::lrint(std::clamp(r * k, -kCeiling, kCeiling)));
+    float lo = std::clamp(l * k, -kCeiling, kCeiling), ro = std::clamp(r * k, -kCeiling, kCeiling);
+    out[2 * f] = static_cast<int16_t>(static_cast<int32_t>(lo + std::copysign(0.5f, lo)));
+    out[2 * f + 1] = static_cast<int16_t>(static_cast<int32_t>(ro + std::copysign(0.5f, ro)));
   }
   limiterGain_ = g;
 }

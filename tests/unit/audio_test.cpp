@@ -180,7 +180,7 @@ std::shared_ptr<const plat::AudioClip> Constant(int16_t value, size_t frames) {
 }
 
 // What the mixer makes of a sum that stays below the limiter's knee: the sum with the headroom.
-int16_t Quiet(int sum) { return static_cast<int16_t>(std::lrint(sum * plat::Mixer::kHeadroom)); }
+int16_t Quiet(int sum) { return static_cast<int16_t>(std::lround(sum * plat::Mixer::kHeadroom)); }
 
 TEST(Mixer, SumsChannelsAndEndsOrLoopsThem) {
   auto mixer = std::make_unique<plat::Mixer>();
