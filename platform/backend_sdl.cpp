@@ -324,17 +324,15 @@ class SdlBackend : public Backend {
     if (!fullScreen_) {
       SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
       SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
-      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-      // Without a window manager nobody enlarges the window: it is put over the display itself.
-      SDL_DisplayMode mode;
-      int w = 0, h = 0;
-      SDL_GetWindowSize(window_, &w, &h);
+      // The window is first put over the display itself (without a window manager nobody else
+      // would enlarge it), then made full screen for the window manager there may be.
       int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-      if (SDL_GetDesktopDisplayMode(display, &mode) == 0 && (w != mode.w || h != mode.h)) {
-        SDL_Rect bounds;
-        if (SDL_GetDisplayBounds(display, &bounds) == 0) SDL_SetWindowPosition(window_, bounds.x, bounds.y);
-        SDL_SetWindowSize(window_, mode.w, mode.h);
+      SDL_Rect bounds;
+      if (SDL_GetDisplayBounds(display, &bounds) == 0) {
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
       }
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
       fullScreen_ = true;
     } else {
       SDL_SetWindowFullscreen(window_, 0);
@@ -376,6 +374,12 @@ class SdlBackend : public Backend {
             if (renderer_ && texture_ && shown_) Redraw();
             return false;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // A window manager keeps the window at least the picture's size; without one, the
+            // window is put back to it.
+            if (!fullScreen_ && (e.window.data1 < logicalW_ || e.window.data2 < logicalH_)) {
+              SDL_SetWindowSize(window_, std::max(e.window.data1, logicalW_), std::max(e.window.data2, logicalH_));
+              return false;
+            }
             Redraw();
             return false;
           default: return false;

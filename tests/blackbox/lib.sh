@@ -12,11 +12,11 @@ PIDS=()
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-start_display() {
+start_display() { # [WIDTHxHEIGHT] (1280x960 unless given)
   local n=$((200 + RANDOM % 700))
   while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
   export DISPLAY=:$n
-  Xvfb "$DISPLAY" -screen 0 1280x960x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  Xvfb "$DISPLAY" -screen 0 "${1:-1280x960}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
   PIDS+=($!)
   for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
   fail "Xvfb did not start"

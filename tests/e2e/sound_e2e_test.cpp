@@ -1,6 +1,13 @@
 // Sound and music in the running game, pass by pass through the real main loop: the loading scene
 // loads the voices and reads the disc, the dispatcher hands music over to its loop part, CD music
 // starts again when the disc reports its end, and Escape and the shutdown let go of everything.
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/sound/music.h"
 #include "engine/sound/sound.h"
 #include "engine/sound/voices.h"
@@ -9,6 +16,7 @@
 #include "support/content_fixtures.h"
 #include "support/test_env.h"
 #include "support/wave_file.h"
+#include "tools/replay/replay.h"
 
 namespace {
 
@@ -125,6 +133,35 @@ TEST_F(SoundGameTest, WithoutASoundDeviceTheGameRunsSilentlyWithoutAWord) {
   EXPECT_EQ(UsedObjects(), 0);
   EXPECT_TRUE(backend->audioLog.empty());
   EXPECT_TRUE(backend->errorBoxes.empty());
+}
+
+// What the mixer played through the fight with the most sound at once of the recorded tests (a
+// super's start over two projectiles, voices and hits: 1.6 % of its samples were at full scale
+// before the mixer kept headroom and limited its peaks): no sample reaches full scale now, and
+// the fight is not made quiet either.
+TEST(MixedSound, TheLoudestRecordedFightNeverReachesFullScale) {
+  replay::Script script;
+  std::string error;
+  ASSERT_TRUE(replay::LoadScript(std::string(TARNEL_SOURCE_DIR) + "/tests/recordings/effects/super_start_freezes_projectiles.rec",
+                                 script, error))
+      << error;
+  testenv::TempDir dir;
+  replay::RunOptions options;
+  options.wavPath = dir.File("fight.wav");
+  replay::RunResult result = replay::Run(script, options);
+  ASSERT_TRUE(result.ok) << result.error;
+  std::ifstream in(options.wavPath, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 44u + 44100u * 4u);
+  int peak = 0;
+  size_t atFullScale = 0;
+  for (size_t i = 44; i + 1 < bytes.size(); i += 2) {
+    int v = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
+    peak = std::max(peak, std::abs(v));
+    atFullScale += v >= 32767 || v <= -32768;
+  }
+  EXPECT_EQ(atFullScale, 0u);
+  EXPECT_GT(peak, 16000) << "the loud moments stay loud";
 }
 
 }  // namespace
