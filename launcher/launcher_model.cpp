@@ -572,33 +572,37 @@ void TMainForm::KeysRowAction(int row, uint32_t button) {
 void TMainForm::CaptureKey(uint32_t position) {
   int action = RowActionIndex(CaptureRow);
   int other = plat::KeyConflict(Controls, action, position);
-  // Refused (a key the game keeps, or one another action has): the line says why, the prompt
-  // stays, and the next key is tried.
   if (other == -2) {
+    // A key the game keeps: refused, the prompt stays, and the next key is tried.
     AddStatusLine((texts::kQuoteOpen + KeyText(position) + texts::kKeyReserved).c_str());
-    return;
+  } else if (other >= 0) {
+    Refuse(KeyText(position), KeyActionText(other));
+  } else {
+    Controls.key[action] = position;
+    Captured(KeyText(position));
   }
-  if (other >= 0) {
-    AddStatusLine((texts::kQuoteOpen + KeyText(position) + texts::kKeyTakenBy + KeyActionText(other) + texts::kKeyTaken).c_str());
-    return;
-  }
-  Controls.key[action] = position;
-  ControlsChanged = true;
-  AddStatusLine((texts::kQuoteOpen + ActionName(CaptureRow) + texts::kKeyTo + KeyText(position) + texts::kKeySet).c_str());
-  EndCapture();
 }
 
 void TMainForm::CapturePadButton(uint8_t button) {
   int action = RowActionIndex(CaptureRow);
   int other = plat::PadConflict(Controls, action, button);
-  if (other == -2) return;  // not a button a pad reading carries
   if (other >= 0) {
-    AddStatusLine((texts::kQuoteOpen + PadButtonText(button) + texts::kKeyTakenBy + PadActionText(other) + texts::kKeyTaken).c_str());
-    return;
+    Refuse(PadButtonText(button), PadActionText(other));
+  } else if (other == -1) {
+    Controls.pad[action] = button;
+    Captured(PadButtonText(button));
   }
-  Controls.pad[action] = button;
+}
+
+// "「X」は「2P B」が使っています。": the row goes on waiting for another key or button.
+void TMainForm::Refuse(const std::string& what, const std::string& takenBy) {
+  AddStatusLine((texts::kQuoteOpen + what + texts::kKeyTakenBy + takenBy + texts::kKeyTaken).c_str());
+}
+
+// "「1P 上」を「Z」にしました。", and the panel takes keys again.
+void TMainForm::Captured(const std::string& what) {
   ControlsChanged = true;
-  AddStatusLine((texts::kQuoteOpen + ActionName(CaptureRow) + texts::kKeyTo + PadButtonText(button) + texts::kKeySet).c_str());
+  AddStatusLine((texts::kQuoteOpen + ActionName(CaptureRow) + texts::kKeyTo + what + texts::kKeySet).c_str());
   EndCapture();
 }
 

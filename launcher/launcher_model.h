@@ -137,6 +137,8 @@ class TMainForm {
   void KeysRowAction(int row, uint32_t button);
   void CaptureKey(uint32_t position);
   void CapturePadButton(uint8_t button);
+  void Refuse(const std::string& what, const std::string& takenBy);
+  void Captured(const std::string& what);
   void EndCapture();
   // The action a row of the current page stands for (plat::kKeyActions or, on a pad page,
   // plat::kPadActions), -1 when none.

@@ -59,20 +59,18 @@ echo "ok: the window keeps at least 320x240 (${WIDTH}x${HEIGHT})"
 xdotool windowsize "$win" 1000 700
 sleep 1
 
-# Alt+Enter: full screen, the largest whole scale (4: 1280 × 960 on a 1280 × 1024 screen).
-xdotool key --window "$win" alt+Return
-sleep 1.5
-eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$WIDTH" -eq 1280 ] && [ "$HEIGHT" -eq 1024 ] || fail "full screen is ${WIDTH}x${HEIGHT}, not the screen's 1280x1024"
-picture_at_scale "$win" fullscreen 1280 1024 4
+# Alt+Enter, then the window's size and the picture's scale in it.
+alt_enter() { # name W H S
+  xdotool key --window "$win" alt+Return
+  sleep 1.5
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$WIDTH" -eq "$2" ] && [ "$HEIGHT" -eq "$3" ] || fail "after Alt+Enter ($1) the window is ${WIDTH}x${HEIGHT}, not $2x$3"
+  picture_at_scale "$win" "$1" "$2" "$3" "$4"
+}
+# Full screen: the screen's size, the largest whole scale (4: 1280 × 960 on a 1280 × 1024 screen).
+alt_enter fullscreen 1280 1024 4
 echo "ok: Alt+Enter made the window the screen's size with the picture at scale 4"
-
-# And back.
-xdotool key --window "$win" alt+Return
-sleep 1.5
-eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$WIDTH" -eq 1000 ] && [ "$HEIGHT" -eq 700 ] || fail "back from full screen the window is ${WIDTH}x${HEIGHT}"
-picture_at_scale "$win" windowed_again 1000 700 2
+alt_enter windowed_again 1000 700 2
 echo "ok: a second Alt+Enter brought the window back at 1000x700"
 
 kill -0 $game 2>/dev/null || fail "the game ended"

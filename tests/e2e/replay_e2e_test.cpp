@@ -55,6 +55,17 @@ class ReplayTest : public GameTest {
     return hashes;
   }
 
+  // The recorded session replayed headless, with the hash after every frame.
+  replay::RunResult Replay(const std::string& file) {
+    replay::Script script;
+    std::string error;
+    EXPECT_TRUE(replay::LoadScript(file, script, error)) << error;
+    replay::RunOptions options;
+    options.keepHashes = true;
+    options.gameDir = content.path();
+    return replay::Run(script, options);
+  }
+
   static std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
@@ -67,14 +78,7 @@ TEST_F(ReplayTest, ALiveSessionReplaysToTheSameStateAtEveryFrame) {
   std::string file = config.File("live.rec");
   std::vector<uint64_t> live = PlayLive(file);
   ASSERT_GT(live.size(), 100u);
-
-  replay::Script script;
-  std::string error;
-  ASSERT_TRUE(replay::LoadScript(file, script, error)) << error;
-  replay::RunOptions options;
-  options.keepHashes = true;
-  options.gameDir = content.path();
-  replay::RunResult result = replay::Run(script, options);
+  replay::RunResult result = Replay(file);
   EXPECT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.frameHashes, live);
   EXPECT_EQ(result.finalHash, GameStateHash()) << "the replay ends where the live game ended";
@@ -91,14 +95,7 @@ TEST_F(ReplayTest, TheRecordingCarriesThePlayersKeys) {
   std::string text = ReadFile(file);
   EXPECT_NE(text.find("\ncontrols Back=Backspace\n"), std::string::npos) << text.substr(0, 600);
   std::remove(config.File("tarnel3/controls.ini").c_str());
-
-  replay::Script script;
-  std::string error;
-  ASSERT_TRUE(replay::LoadScript(file, script, error)) << error;
-  replay::RunOptions options;
-  options.keepHashes = true;
-  options.gameDir = content.path();
-  replay::RunResult result = replay::Run(script, options);
+  replay::RunResult result = Replay(file);
   EXPECT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.frameHashes, live);
 }

@@ -1,20 +1,15 @@
 // The players' keys and pad buttons: controls.ini read with its bad and conflicting entries left
-// out, written whole and atomically, and the game driven by the keys and buttons it names.
+// out, and written whole and atomically (the game driven by them: input_devices_test.cpp).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 
 #include "input/input.h"
 #include "platform/controls.h"
-#include "platform/platform.h"
-#include "shell/game_state.h"
-#include "shell/settings.h"
-#include "shell/shell.h"
 #include "support/test_env.h"
 
 namespace {
@@ -106,74 +101,6 @@ TEST_F(ControlsFileTest, TheGameReadsItAtStartAndSaysWhatItLeftOut) {
   EXPECT_NE(err.find("left out Side2C=Nowhere (unknown key), Side1A=Space (key used twice), Side1B=Space (key used twice)"),
             std::string::npos)
       << err;
-}
-
-// ---- the game driven by them -------------------------------------------------------------------------
-
-class RemapTest : public testenv::GameTest {
- protected:
-  void SetUp() override {
-    testenv::GameTest::SetUp();
-    ResetGameState();
-    GameSettings.ControlMode = 1;
-  }
-  void Keys(std::initializer_list<uint32_t> down) {
-    for (uint32_t k = 0; k < 256; ++k)
-      if (plat::IsKeyDown(k)) backend->PushKeyUp(k);
-    for (uint32_t k : down) backend->PushKeyDown(k);
-    plat::Event e;
-    while (plat::PollEvent(e)) {
-    }
-  }
-  PlayerInput Read(int set) {
-    PlayerInput in;
-    ReadPlayerInput(set, in);
-    return in;
-  }
-};
-
-TEST_F(RemapTest, ARemappedKeyDrivesItsActionAndTheOldOneNoLonger) {
-  PlayerControls = Parsed("Side1A=Space\nSide1Up=W\nSide2A=Return\nSide2Right=Right\nSide1Right=D\n");
-  Keys({vk::Space, 'W'});
-  EXPECT_EQ(Read(1).ButtonA, ButtonDown);
-  EXPECT_EQ(Read(1).Direction, 8);
-  Keys({vk::Return, vk::Up});  // side 1's old keys: now side 2's A, and nothing
-  EXPECT_EQ(Read(1).ButtonA, 0);
-  EXPECT_EQ(Read(1).Direction, 5);
-  EXPECT_EQ(Read(2).ButtonA, ButtonDown);
-  Keys({vk::Right});
-  EXPECT_EQ(Read(2).Direction, 6);
-  EXPECT_EQ(Read(1).Direction, 5);
-}
-
-TEST_F(RemapTest, ARemappedPadButtonDrivesItsAction) {
-  PlayerControls = Parsed("Pad1A=North\nPad1C=South\n");
-  GameSettings.ControlMode = 2;
-  backend->ConnectPad(0);
-  InitPads();
-  backend->pads[0].reading.buttons = 1u << (plat::kPadNorth - 1);
-  PlayerInput in = Read(1);
-  EXPECT_EQ(in.ButtonA, ButtonDown);
-  EXPECT_EQ(in.ButtonC, 0);
-  backend->pads[0].reading.buttons = 1u << (plat::kPadSouth - 1);
-  in = Read(1);
-  EXPECT_EQ(in.ButtonA, 0);
-  EXPECT_EQ(in.ButtonC, ButtonDown);
-}
-
-// The pause and back keys are the players' own: the old ones no longer act.
-TEST_F(RemapTest, ThePauseAndBackKeysFollowTheMap) {
-  PlayerControls = Parsed("Pause=P\nBack=Backspace\n");
-  SceneId = SceneFight;
-  elSystem::OnKeyDown(vk::F1);
-  EXPECT_EQ(SceneId, SceneFight);
-  elSystem::OnKeyDown('P');
-  EXPECT_EQ(SceneId, ScenePause);
-  SceneId = SceneFight;
-  elSystem::OnKeyDown(vk::Escape);
-  EXPECT_EQ(SceneId, SceneFight);
-  elSystem::OnKeyDown(vk::Back);
-  EXPECT_EQ(SceneId, SceneLoading);
 }
 
 }  // namespace

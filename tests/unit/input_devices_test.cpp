@@ -307,4 +307,50 @@ TEST_F(InputTest, WhichDevicesDriveWhichSideByPlayMode) {
   }
 }
 
+// ---- the players' own keys and buttons (controls.ini) ---------------------------------------------
+
+TEST_F(InputTest, ARemappedKeyDrivesItsActionAndTheOldOneNoLonger) {
+  PlayerControls = plat::ParseControls("[Controls]\nSide1A=Space\nSide1Up=W\nSide2A=Return\nSide2Right=Right\nSide1Right=D\n");
+  Keys({plat::vk::Space, 'W'});
+  EXPECT_EQ(Read(1).ButtonA, ButtonDown);
+  EXPECT_EQ(Read(1).Direction, 8);
+  Keys({plat::vk::Return, plat::vk::Up});  // side 1's old keys: now side 2's A, and nothing
+  EXPECT_EQ(Read(1).ButtonA, 0);
+  EXPECT_EQ(Read(1).Direction, 5);
+  EXPECT_EQ(Read(2).ButtonA, ButtonDown);
+  Keys({plat::vk::Right});
+  EXPECT_EQ(Read(2).Direction, 6);
+  EXPECT_EQ(Read(1).Direction, 5);
+}
+
+TEST_F(InputTest, ARemappedPadButtonDrivesItsAction) {
+  PlayerControls = plat::ParseControls("[Controls]\nPad1A=North\nPad1C=South\n");
+  GameSettings.ControlMode = 2;
+  backend->ConnectPad(0);
+  InitPads();
+  backend->pads[0].reading.buttons = 1u << (plat::kPadNorth - 1);
+  PlayerInput in = Read(1);
+  EXPECT_EQ(in.ButtonA, ButtonDown);
+  EXPECT_EQ(in.ButtonC, 0);
+  backend->pads[0].reading.buttons = 1u << (plat::kPadSouth - 1);
+  in = Read(1);
+  EXPECT_EQ(in.ButtonA, 0);
+  EXPECT_EQ(in.ButtonC, ButtonDown);
+}
+
+// The pause and back keys are the players' own: the old ones no longer act.
+TEST_F(InputTest, ThePauseAndBackKeysFollowTheMap) {
+  PlayerControls = plat::ParseControls("[Controls]\nPause=P\nBack=Backspace\n");
+  SceneId = SceneFight;
+  elSystem::OnKeyDown(plat::vk::F1);
+  EXPECT_EQ(SceneId, SceneFight);
+  elSystem::OnKeyDown('P');
+  EXPECT_EQ(SceneId, ScenePause);
+  SceneId = SceneFight;
+  elSystem::OnKeyDown(plat::vk::Escape);
+  EXPECT_EQ(SceneId, SceneFight);
+  elSystem::OnKeyDown(plat::vk::Back);
+  EXPECT_EQ(SceneId, SceneLoading);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/sound/sound.h"
 #include "platform/audio.h"
+#include "platform/audio_mixer.h"
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "support/test_env.h"
@@ -46,7 +47,8 @@ TEST(SoundDevice, APlayedSoundReachesTheDevicesOutput) {
     std::memcpy(&left, raw.data() + 4 * f, 2);
     std::memcpy(&right, raw.data() + 4 * f + 2, 2);
     EXPECT_EQ(left, right);
-    if (std::abs(left) > 8000) ++loud;
+    // The tone's 12000 comes out at the mixer's headroom.
+    if (std::abs(left) > 0.8 * 12000 * plat::Mixer::kHeadroom) ++loud;
     if (left == 0) ++silent;
   }
   // The square wave of about one second at 44.1 kHz, and the silence before it.
